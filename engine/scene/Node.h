@@ -172,6 +172,9 @@ public:
     void addListener(Listener* listener);
     const std::vector<Ref<Listener>>& getListeners() const { return listeners_; }
 
+    /// Whether this node clips the point away, so that a touch beginning there reaches nothing below it.
+    virtual bool hidesPoint(Vec2 /*worldPoint*/) const { return false; }
+
     // Drawing
 
     /// Draws this node and its children. A visible parent visits all its children, hidden ones too.
