@@ -13,6 +13,7 @@ class HttpClient;
 class Scheduler;
 class Settings;
 class TextureCache;
+class VideoDecoder;
 class View;
 
 Audio& audio();
@@ -24,6 +25,7 @@ HttpClient& http();
 Scheduler& scheduler();
 Settings& settings();
 TextureCache& textures();
+VideoDecoder& videoDecoder();
 View& view();
 
 } // namespace engine
