@@ -9,12 +9,15 @@ class Node;
 
 using ActionPtr = std::unique_ptr<Action>;
 
-/// What an action works on while it runs.
+/// What an action works on during one frame.
 struct ActionRun {
     Node& node;
 
     /// Turns true when the action is stopped, which one of its own calls may do.
     const bool& stopped;
+
+    /// How many more rounds the repeats may begin in this frame, so that no count from a file can hang it.
+    mutable int roundsLeft = 10000;
 };
 
 /// A change of a node over time. Build one with the functions of Actions.h and give it to

@@ -14,7 +14,7 @@ namespace engine {
 class Settings {
 public:
     /// Keeps its file in `folder`, which is made when needed; with an empty one, only in memory.
-    explicit Settings(std::string folder = {});
+    explicit Settings(const std::string& folder = {});
 
     int getInt(std::string_view key, int fallback) const;
     bool getBool(std::string_view key, bool fallback) const;
@@ -26,9 +26,8 @@ private:
     bool parse(const std::string& text);
     void setAside();
     void save();
-    std::string path() const;
 
-    std::string folder_;
+    std::string path_;
     std::map<std::string, int, std::less<>> values_;
     bool lastSaveFailed_ = false;
 };

@@ -207,6 +207,7 @@ private:
     std::size_t indexAfter(Place place) const;
     template <class Visitor>
     void forEachChild(Visitor&& visitor);
+    void leaveStage();
     void refreshDisplayedColor();
     void refreshChildrenColor();
     Transform computeLocalTransform() const;
@@ -218,6 +219,7 @@ private:
 
     bool visible_ = true;
     bool running_ = false;
+    bool leaving_ = false;
     bool cascadesColor_ = false;
     bool cascadesOpacity_ = false;
     mutable bool transformStale_ = false;
