@@ -25,6 +25,7 @@ private:
         action_->seek({*getOwner(), isCancelled()}, isLast ? action_->getDuration() : time);
         if (isLast) {
             cancel();
+            action_.reset();
         }
     }
 
@@ -78,7 +79,8 @@ void Node::addTask(const Ref<Task>& task) {
     }
 }
 
-template <class Predicate> void Node::cancelTasks(Predicate matches) {
+template <class Predicate>
+void Node::cancelTasks(Predicate matches) {
     for (const Ref<Task>& task : tasks_) {
         if (matches(task->getIdentity())) {
             task->cancel();
@@ -86,7 +88,8 @@ template <class Predicate> void Node::cancelTasks(Predicate matches) {
     }
 }
 
-template <class Predicate> int Node::countTasks(Predicate matches) const {
+template <class Predicate>
+int Node::countTasks(Predicate matches) const {
     return static_cast<int>(std::count_if(tasks_.begin(), tasks_.end(), [&](const Ref<Task>& task) {
         return !task->isCancelled() && matches(task->getIdentity());
     }));
@@ -134,7 +137,8 @@ void Node::schedule(std::string key, float interval, std::function<void(float)> 
 }
 
 void Node::unschedule(std::string_view key) {
-    cancelTasks([key](const Task::Identity& task) { return task.kind == Task::Kind::Timer && task.key == key; });
+    cancelTasks(
+        [key](const Task::Identity& task) { return task.kind == Task::Kind::Timer && task.key == key; });
 }
 
 } // namespace engine
