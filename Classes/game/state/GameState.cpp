@@ -1,0 +1,11 @@
+#include "game/state/GameState.h"
+
+#include "varnCore/component/core/GameStateManager.h"
+
+namespace varn {
+
+bool enterState(GameState state) {
+    return varnCore::GameStateManager::getInstance()->setGameState(static_cast<int>(state));
+}
+
+} // namespace varn

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "varnCore/component/core/InputStream.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+/// The shapes that recur in the editor's files.
+namespace varnCore {
+
+/// `count` items, each read by `readItem(stream)`. Stops where the file is found to be damaged, and keeps
+/// only the items that were read whole.
+template <class Reader>
+auto readItems(InputStream& stream, std::size_t count, Reader&& readItem) {
+    std::vector<std::invoke_result_t<Reader, InputStream&>> items;
+    items.reserve(count);
+    while (items.size() < count) {
+        auto item = std::invoke(readItem, stream);
+        if (stream.isDamaged() && stream.getRemaining() == 0) {
+            break;
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+/// A 16-bit count, then that many items of at least `leastBytesEach` bytes.
+template <class Reader>
+auto readList(InputStream& stream, std::size_t leastBytesEach, Reader&& readItem) {
+    return readItems(stream, stream.ReadCount(leastBytesEach), std::forward<Reader>(readItem));
+}
+
+template <std::size_t Count>
+std::array<std::int16_t, Count> readInt16s(InputStream& stream) {
+    std::array<std::int16_t, Count> values{};
+    for (std::int16_t& value : values) {
+        value = stream.ReadJInt16();
+    }
+    return values;
+}
+
+/// Two 16-bit numbers: x, y.
+inline engine::Vec2 readPoint16(InputStream& stream) {
+    const auto [x, y] = readInt16s<2>(stream);
+    return {x, y};
+}
+
+/// Four 16-bit numbers: x, y, width, height.
+inline engine::Rect readRect16(InputStream& stream) {
+    const engine::Vec2 origin = readPoint16(stream);
+    const engine::Vec2 size = readPoint16(stream);
+    return {origin.x, origin.y, size.x, size.y};
+}
+
+/// Four 16-bit numbers: two opposite corners.
+inline engine::Rect readCorners16(InputStream& stream) {
+    const engine::Vec2 first = readPoint16(stream);
+    const engine::Vec2 second = readPoint16(stream);
+    return {first.x, first.y, second.x - first.x, second.y - first.y};
+}
+
+} // namespace varnCore
