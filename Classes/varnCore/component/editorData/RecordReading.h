@@ -41,6 +41,32 @@ std::array<std::int16_t, Count> readInt16s(InputStream& stream) {
     return values;
 }
 
+/// A decimal, stored as one hundred times its value.
+inline float readHundredths(InputStream& stream) {
+    return static_cast<float>(stream.ReadJInt32()) / 100;
+}
+
+/// Two 32-bit numbers: x, y.
+inline engine::Vec2 readPoint32(InputStream& stream) {
+    const int x = stream.ReadJInt32();
+    return {x, stream.ReadJInt32()};
+}
+
+/// Two decimals: x, y.
+inline engine::Vec2 readDecimalPoint(InputStream& stream) {
+    return readPoint32(stream) / 100.0F;
+}
+
+/// A name and the 16-bit codes of the values that a record of that type holds.
+template <class SourceType>
+SourceType readSourceType(InputStream& stream) {
+    SourceType type{.name = stream.ReadStringUTF8()};
+    type.elementTypes = readList(stream, 2, [](InputStream& from) {
+        return static_cast<typename SourceType::BaseElementType>(from.ReadJInt16());
+    });
+    return type;
+}
+
 /// Two 16-bit numbers: x, y.
 inline engine::Vec2 readPoint16(InputStream& stream) {
     const auto [x, y] = readInt16s<2>(stream);
