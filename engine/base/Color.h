@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -22,6 +24,9 @@ struct Color {
 inline constexpr Color kWhite{255, 255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0, 255};
 inline constexpr Color kTransparent{0, 0, 0, 0};
+
+/// Reads #RGB, #RRGGBB or #RRGGBBAA.
+std::optional<Color> parseColor(std::string_view text);
 
 /// The product of two channels, 255 standing for one.
 constexpr std::uint8_t modulate(std::uint8_t a, std::uint8_t b) {

@@ -11,17 +11,24 @@ namespace {
 constexpr Input::Finger kTapFinger = std::numeric_limits<Input::Finger>::min();
 
 /// Calls a copy, since a handler may replace itself.
-template <class Handler, class... Args> void tell(Handler handler, const Args&... args) {
+template <class Handler, class... Args>
+void tell(Handler handler, const Args&... args) {
     if (handler) {
         handler(args...);
     }
 }
 
-template <class Kind> auto handlerFor(const Kind& listener, TouchPhase phase) {
+template <class Kind>
+auto handlerFor(const Kind& listener, TouchPhase phase) {
     if (phase == TouchPhase::Moved) {
         return listener.onMoved;
     }
     return phase == TouchPhase::Ended ? listener.onEnded : listener.onCancelled;
+}
+
+bool isClippedAway(const Node& node, Vec2 point) {
+    const Node* parent = node.getParent();
+    return parent != nullptr && (parent->hidesPoint(point) || isClippedAway(*parent, point));
 }
 
 } // namespace
@@ -109,10 +116,12 @@ void Input::offer(Contact& contact, Node* scene) {
     const Node* swallower = nullptr;
     for (const Target& target : collectTargets(scene)) {
         const auto* listener = dynamic_cast<const TouchListener*>(target.listener.get());
-        if (listener == nullptr || !listener->onBegan || !target.isListening()) {
+        if (listener == nullptr || !listener->onBegan || !target.isListening() ||
+            isClippedAway(*target.node, contact.touch.location)) {
             continue;
         }
-        if (swallower != nullptr && !(listener->watchesDescendants && swallower->isDescendantOf(target.node))) {
+        if (swallower != nullptr &&
+            !(listener->watchesDescendants && swallower->isDescendantOf(target.node))) {
             continue;
         }
         if (const auto onBegan = listener->onBegan; onBegan(contact.touch)) {

@@ -26,7 +26,8 @@ Transform shear(Vec2 degrees) {
     return {1, slope.y, slope.x, 1, 0, 0};
 }
 
-template <class Predicate> Node* findNode(const std::vector<Ref<Node>>& nodes, Predicate matches) {
+template <class Predicate>
+Node* findNode(const std::vector<Ref<Node>>& nodes, Predicate matches) {
     const auto found = std::find_if(nodes.begin(), nodes.end(), matches);
     return found != nodes.end() ? found->get() : nullptr;
 }
@@ -54,13 +55,15 @@ int Node::getLiveCount() {
 // Tree
 
 std::size_t Node::indexAfter(Place place) const {
-    const auto next = std::upper_bound(children_.begin(), children_.end(), place,
-                                       [](Place wanted, const Ref<Node>& child) { return wanted < child->place_; });
+    const auto next =
+        std::upper_bound(children_.begin(), children_.end(), place,
+                         [](Place wanted, const Ref<Node>& child) { return wanted < child->place_; });
     return static_cast<std::size_t>(next - children_.begin());
 }
 
 /// Walks the children in order, finding its way again whenever the visitor changed the list.
-template <class Visitor> void Node::forEachChild(Visitor&& visitor) {
+template <class Visitor>
+void Node::forEachChild(Visitor&& visitor) {
     for (std::size_t index = 0; index < children_.size();) {
         Node* child = children_[index];
         const Place place = child->place_;
@@ -269,11 +272,16 @@ Transform Node::computeLocalTransform() const {
 }
 
 Transform Node::getWorldTransform() const {
-    return parent_ != nullptr ? combine(parent_->getWorldTransform(), getLocalTransform()) : getLocalTransform();
+    return parent_ != nullptr ? combine(parent_->getWorldTransform(), getLocalTransform())
+                              : getLocalTransform();
 }
 
 Vec2 Node::convertToWorldSpace(Vec2 point) const {
     return transformPoint(getWorldTransform(), point);
+}
+
+bool Node::containsWorldPoint(Vec2 worldPoint) const {
+    return Rect{0, 0, contentSize_.width, contentSize_.height}.contains(convertToNodeSpace(worldPoint));
 }
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {

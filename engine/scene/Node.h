@@ -118,6 +118,9 @@ public:
     Vec2 convertToWorldSpace(Vec2 point) const;
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
 
+    /// Whether the point lies in the content box.
+    bool containsWorldPoint(Vec2 worldPoint) const;
+
     // Looks
 
     bool isVisible() const { return visible_; }

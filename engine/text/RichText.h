@@ -23,8 +23,7 @@ public:
 
     RichText();
 
-    /// A file ending in ".fnt" is a bitmap font; an empty name is the system font.
-    void setFontFace(const std::string& file);
+    void setFontFace(const std::string& file) { base_.font = FontSpec::fromFile(file, base_.font.size); }
     void setFontSize(float size) { base_.font.size = size; }
     void setFontColor(Color color) { base_.style.color = color; }
     void registerTag(std::string name, TagBuilder builder);

@@ -20,6 +20,10 @@ struct FontSpec {
     static FontSpec bitmap(std::string file, float size = 0) { return {Kind::Bitmap, std::move(file), size}; }
     static FontSpec vector(std::string file, float size) { return {Kind::Vector, std::move(file), size}; }
     static FontSpec system(float size) { return {Kind::Vector, {}, size}; }
+    /// A file ending in ".fnt" is a bitmap font; an empty name is the system font.
+    static FontSpec fromFile(const std::string& file, float size) {
+        return file.ends_with(".fnt") ? bitmap(file, size) : vector(file, size);
+    }
 
     bool operator==(const FontSpec&) const = default;
 };

@@ -35,6 +35,15 @@ protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
+    /// Shares of a length, counted from the origin.
+    struct Stretch {
+        float from;
+        float to;
+    };
+
+    bool isHorizontal() const { return origin_ == Origin::Left || origin_ == Origin::Right; }
+    void drawSlice(Renderer& renderer, const Transform& toWorld, Stretch bar, Stretch image) const;
+
     Ref<Texture> texture_;
     float percent_ = 0;
     float capLength_ = 0;

@@ -62,12 +62,14 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
+    void onExit() override;
     void update(float dt) override;
     void visit(Renderer& renderer, const Transform& parentToWorld) override;
     bool hidesPoint(Vec2 worldPoint) const override;
 
 protected:
     void attachChild(Node& child) override;
+    void draw(Renderer& renderer, const Transform& toWorld) override;
 
     /// The finger has lifted: flings the container if it was moving.
     virtual void handleReleaseLogic();
@@ -93,10 +95,14 @@ private:
     bool beginDrag(const Touch& touch);
     void continueDrag(const Touch& touch);
     void endDrag(const Touch& touch, bool fling);
+    void letGo();
+    Vec2 follow(Vec2 way) const;
     Vec2 getDragVelocity() const;
+    Vec2 getOverrun() const;
     void stepGlide();
     void moveContainer(Vec2 position);
-    void drawScrollBar(Renderer& renderer, const Transform& toWorld, int axis) const;
+    void resizeContainer(float viewGrowth);
+    Rect getScrollBarRect(int axis) const;
 
     Node* container_;
     TouchListener* listener_;

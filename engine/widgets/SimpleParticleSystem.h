@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/widgets/ParticleRecipe.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,32 +31,6 @@ public:
     void onEnter() override;
     void update(float dt) override;
 
-    /// Each particle draws its own value from such a range.
-    struct Range {
-        float low = 0;
-        float high = 0;
-    };
-
-    struct Recipe {
-        std::string image;
-        bool additive = false;
-        float duration = -1;
-        float rate = 0;
-        float burst = 0;
-        Range life{1, 1};
-        Range x;
-        Range y;
-        Range angle{0, 360};
-        Range speed;
-        Range spin;
-        Range startSize{16, 16};
-        Range endSize{16, 16};
-        float gravityX = 0;
-        float gravityY = 0;
-        Color startColor;
-        Color endColor;
-    };
-
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
@@ -75,7 +49,7 @@ private:
     void emit(float dt);
     Particle makeParticle() const;
 
-    Recipe recipe_;
+    ParticleRecipe recipe_;
     Ref<Texture> texture_;
     std::vector<Particle> particles_;
     float elapsed_ = 0;

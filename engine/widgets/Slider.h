@@ -37,8 +37,11 @@ public:
     /// Called when the player changes the value.
     void setChangeCallback(std::function<void(int percent)> callback) { onChange_ = std::move(callback); }
 
+    void onExit() override;
+
 private:
     bool grab(const Touch& touch);
+    void hold(std::optional<int> finger);
     void follow(const Touch& touch);
 
     Node* bar_;

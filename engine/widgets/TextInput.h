@@ -53,6 +53,7 @@ private:
     void press(Key key);
     bool accepts(char32_t character) const;
     void refresh();
+    void showCaret();
 
     Options options_;
     std::string text_;

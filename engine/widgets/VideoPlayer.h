@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Files.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ namespace engine {
 ///     video->setFileName("intro.mp4");
 ///     video->play();
 ///
-/// A video that cannot be opened is logged; the node stays empty and reports nothing.
+/// A video that cannot be opened is logged; the node stays empty and never completes.
 class VideoPlayer : public Node {
 public:
     enum class Event { Playing, Paused, Stopped, Completed };
@@ -23,7 +24,7 @@ public:
     VideoPlayer();
 
     void setFileName(const std::string& name);
-    /// Only http and https.
+    /// Only http and https. It plays once the whole of it has arrived.
     void setUrl(const std::string& url);
 
     void play();
@@ -43,11 +44,12 @@ protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
-    struct Playback;
+    class Playback;
 
-    void open(const std::string& source);
+    void open(Bytes file);
     void report(Event event);
 
+    std::string source_;
     std::unique_ptr<Playback> playback_;
     bool playing_ = false;
     std::function<void(Event)> onEvent_;
