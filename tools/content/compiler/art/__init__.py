@@ -1,0 +1,1 @@
+"""Colours, pictures, lettering and atlases."""

@@ -1,0 +1,1 @@
+"""The animation language that skeletons and actors share."""
