@@ -12,6 +12,7 @@
 #include "engine/scene/View.h"
 #include "engine/services/Audio.h"
 #include "engine/services/HttpClient.h"
+#include "engine/text/FontCache.h"
 
 #include <cassert>
 
@@ -26,6 +27,7 @@ struct Engine::Parts {
     Settings settings;
     View view;
     TextureCache textures{files, platform.graphics};
+    FontCache fonts;
     Audio audio{files, platform.audio};
     Renderer renderer;
     Director director;
@@ -122,6 +124,10 @@ Director& director() {
 
 Files& files() {
     return running().files;
+}
+
+FontCache& fonts() {
+    return running().fonts;
 }
 
 Host& host() {

@@ -14,6 +14,10 @@ std::string builtAssets() {
     return BRIMBALU_ASSETS;
 }
 
+std::string testSources() {
+    return BRIMBALU_TESTS;
+}
+
 EngineTest::EngineTest() : assets_{builtAssets()} {
     restart();
 }

@@ -18,6 +18,9 @@ namespace support {
 /// The folder that the game's content is compiled into.
 std::string builtAssets();
 
+/// The tests/ folder of the source tree, for files that are kept beside a test.
+std::string testSources();
+
 /// A headless engine, 720 x 1280, with an empty scene on stage:
 ///
 ///     TEST_F(Sprites, AreDrawn) {

@@ -3,9 +3,10 @@
 #include "engine/render/Image.h"
 #include "tests/support/EngineTest.h"
 
-#include <memory>
-
 namespace support {
+
+/// False in a build without the desktop platform, where screenshots are empty.
+bool hasRealRenderer();
 
 /// Runs one frame of the engine through the real renderer, off screen, and answers the picture.
 /// `takeScreenshot(getEngine()).savePng("look.png")` works in any EngineTest.
@@ -18,6 +19,9 @@ engine::Image takeScreenshot(engine::Engine& engine);
 ///     EXPECT_THAT(pixelAt({10, 10}), looksLike(red));
 class PixelTest : public EngineTest {
 protected:
+    /// Skips the test where there is no real renderer.
+    void SetUp() override;
+
     /// Runs one frame and keeps its picture.
     const engine::Image& render();
 

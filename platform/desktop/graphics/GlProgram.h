@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+/// The shaders that draw quads, in the current OpenGL context.
+class GlProgram {
+public:
+    GlProgram(bool textured, bool testsAlpha);
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+    ~GlProgram();
+
+    /// Tells the context that its array buffer holds Vertex records, for all programs.
+    static void describeVertices();
+
+    void use(Size designSize, float alphaThreshold) const;
+
+private:
+    unsigned name_;
+    int designSize_ = -1;
+    int alphaThreshold_ = -1;
+};
+
+} // namespace engine
