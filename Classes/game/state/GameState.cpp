@@ -1,7 +1,5 @@
 #include "game/state/GameState.h"
 
-#include "varnCore/component/core/GameStateManager.h"
-
 namespace varn {
 
 bool enterState(GameState state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "varnCore/component/core/GameStateManager.h"
+
 namespace varn {
 
 /// The scenes of the game, by the numbers that GameStateManager knows them under.
@@ -12,6 +14,12 @@ enum class GameState {
     MiniGame = 5,
     MiniGameEntry = 6,
 };
+
+template <class Scene>
+void registerState(GameState state) {
+    varnCore::GameStateManager::getInstance()->regiterGameState(static_cast<int>(state),
+                                                                [] { return Scene::create(); });
+}
 
 /// Builds that state's scene and puts it in place of the running one.
 bool enterState(GameState state);

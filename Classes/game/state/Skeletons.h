@@ -27,11 +27,11 @@ enum class Skeleton {
     BigBarrier, ///< "shixiao"
 
     // Read when first shown.
-    BigBoom,      ///< spine/action/bigboom
-    Lock,         ///< spine/baoxiang/suodonghua
-    Numbered,     ///< spine/otherEff/001
-    CountDownBox, ///< spine/otherEff/daojishi
-    Banner,       ///< spine/otherEff/tgsb
+    BigBoom,       ///< spine/action/bigboom
+    Lock,          ///< spine/baoxiang/suodonghua
+    Introductions, ///< spine/otherEff/001
+    CountDownBox,  ///< spine/otherEff/daojishi
+    Promotion,     ///< spine/otherEff/tgsb
 };
 
 /// Reads the start-up skeletons into SpineCache.

@@ -30,6 +30,9 @@ public:
     static AniPlayerType getPlayerType(const AnimationID& id);
     virtual AniPlayerType getPlayerType() const { return AniPlayerType::None; }
 
+    /// Hides a node that a reset has replaced, and removes it in the next scheduler pass.
+    static void retire(engine::Node& node);
+
     virtual BaseAniPlayer* clone(bool /*deep*/) const { return nullptr; }
 
     // What is shown
@@ -84,12 +87,12 @@ public:
     // Data that the editor attaches to a sequence. The short forms ask about the one being shown.
 
     virtual bool isKeyFrameDataNeedToDeal() const { return false; }
-    virtual int getKeyFrameBaseData(int action, int sequence, KeyFrameBaseType type) const;
-    virtual int getKeyFrameCustomData(int action, int sequence, int key) const;
-    virtual engine::Rect getKeyFrameCustomZoneData(int action, int sequence, int key) const;
-    virtual bool isKeyFrameBaseDataExist(int action, int sequence, KeyFrameBaseType type) const;
-    virtual bool isKeyFrameCustomDataExist(int action, int sequence, int key) const;
-    virtual bool isKeyFrameCustomZoneDataExist(int action, int sequence, int key) const;
+    int getKeyFrameBaseData(int action, int sequence, KeyFrameBaseType type) const;
+    int getKeyFrameCustomData(int action, int sequence, int key) const;
+    engine::Rect getKeyFrameCustomZoneData(int action, int sequence, int key) const;
+    bool isKeyFrameBaseDataExist(int action, int sequence, KeyFrameBaseType type) const;
+    bool isKeyFrameCustomDataExist(int action, int sequence, int key) const;
+    bool isKeyFrameCustomZoneDataExist(int action, int sequence, int key) const;
 
     int getKeyFrameBaseData(KeyFrameBaseType type) const;
     int getKeyFrameCustomData(int key) const;
@@ -104,6 +107,8 @@ public:
 protected:
     explicit BaseAniPlayer(const AnimationID& id);
 
+    /// Null for a player that has no frames.
+    virtual const AnimationData* getFrameData() const { return nullptr; }
     bool isPausedByParent() const;
 
     /// Calls the play-over function, which may replace itself.

@@ -76,6 +76,7 @@ void InputStream::markDamaged() {
 
 void InputStream::abandon() {
     markDamaged();
+    abandoned_ = true;
     cursor_ = buffer_.size();
 }
 

@@ -78,6 +78,7 @@ public:
     void abandon();
 
     bool isDamaged() const { return damaged_; }
+    bool isAbandoned() const { return abandoned_; }
 
 private:
     /// The next bytes; none when the file ends before them.
@@ -90,6 +91,7 @@ private:
     engine::Bytes buffer_;
     std::size_t cursor_ = 0;
     bool damaged_ = false;
+    bool abandoned_ = false;
 };
 
 } // namespace varnCore

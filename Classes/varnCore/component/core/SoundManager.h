@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/platform/AudioDevice.h"
 #include "varnCore/component/core/SingletonT.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,17 +14,13 @@ namespace varnCore {
 /// and volume. Animations name their effects by number, through the editor's sound table.
 class SoundManager : public SingletonT<SoundManager> {
 public:
-    static constexpr int kNoAudio = -1;
-
-    SoundManager();
-
     /// Reads the sound table.
     void initWithFile(const std::string& path);
 
     static void preloadSound(const std::string& path);
     static void preloadMusic(const std::string& path);
 
-    /// These answer the id of the new effect, or kNoAudio when none was started.
+    /// These answer the id of the new effect, or engine::kNoAudio when none was started.
     int playSound(const std::string& path, bool loop = false, float volume = 1);
     int playSound(int index, bool loop = false);
     static void setSoundStop(int audioId);
@@ -54,7 +52,6 @@ private:
     static constexpr float kFirstVolume = 0.3F;
     static constexpr int kMaxPlaysPerFrame = 5;
 
-    void update() { playCountThisFrame_.clear(); }
     bool admit(const std::string& path);
 
     std::vector<std::string> soundList_;
@@ -62,8 +59,9 @@ private:
     bool musicCanPlay_ = true;
     float musicVolume_ = kFirstVolume;
     float soundVolume_ = kFirstVolume;
-    int musicAudioId_ = kNoAudio;
+    int musicAudioId_ = engine::kNoAudio;
     std::map<std::string, int> playCountThisFrame_;
+    std::uint64_t countedFrame_ = 0;
 };
 
 } // namespace varnCore

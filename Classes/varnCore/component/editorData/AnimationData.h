@@ -63,10 +63,7 @@ public:
     int getActionCount() const { return static_cast<int>(actions_.size()); }
     int getSequenceCount(int action) const;
 
-    /// How many sprites a player needs.
-    std::size_t getMostModulesInAFrame() const { return mostModulesInAFrame_; }
-
-    /// An action outside the table shows frame 0.
+    /// An action outside the table shows frame 0, and a sequence outside its action shows nothing.
     const Sequence& getSequence(int action, int sequence) const;
     std::span<const FrameModule> getFrameModules(int frame) const;
     const Module& getModule(int index) const;
@@ -92,6 +89,8 @@ private:
     struct Run {
         int first = 0;
         int count = 0;
+
+        bool liesIn(std::size_t size) const { return first >= 0 && first + count <= static_cast<int>(size); }
     };
     struct Frame {
         int collisionBox = -1;
@@ -114,7 +113,6 @@ private:
     std::vector<Image> images_;
     std::vector<Module> modules_;
     std::vector<Frame> frames_;
-    std::size_t mostModulesInAFrame_ = 0;
     std::vector<FrameModule> frameModules_;
     std::vector<Run> actions_;
     std::vector<Sequence> sequences_;

@@ -25,7 +25,7 @@ public:
     struct GameDataRecord {
         std::vector<std::array<std::int16_t, 4>> links;
 
-        /// Per element, its index in the pool of its type; -1 for an element without a value.
+        /// Per element that has a value, its index in the pool of its type.
         std::vector<int> valueIds;
     };
     struct GameDataType {

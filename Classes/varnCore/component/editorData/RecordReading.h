@@ -10,7 +10,7 @@
 /// The shapes that recur in the editor's files.
 namespace varnCore {
 
-/// `count` items, each read by `readItem(stream)`. Stops where the file is found to be damaged, and keeps
+/// `count` items, each read by `readItem(stream)`. Stops where the file is abandoned, and keeps
 /// only the items that were read whole.
 template <class Reader>
 auto readItems(InputStream& stream, std::size_t count, Reader&& readItem) {
@@ -18,7 +18,7 @@ auto readItems(InputStream& stream, std::size_t count, Reader&& readItem) {
     items.reserve(count);
     while (items.size() < count) {
         auto item = std::invoke(readItem, stream);
-        if (stream.isDamaged() && stream.getRemaining() == 0) {
+        if (stream.isAbandoned()) {
             break;
         }
         items.push_back(std::move(item));
@@ -30,6 +30,19 @@ auto readItems(InputStream& stream, std::size_t count, Reader&& readItem) {
 template <class Reader>
 auto readList(InputStream& stream, std::size_t leastBytesEach, Reader&& readItem) {
     return readItems(stream, stream.ReadCount(leastBytesEach), std::forward<Reader>(readItem));
+}
+
+/// Passes over a 16-bit count and that many items of a fixed size.
+inline void skipList(InputStream& stream, std::size_t bytesEach) {
+    stream.skip(stream.ReadCount(bytesEach) * bytesEach);
+}
+
+/// The element types from 0 to `last`, which are those that have a value in the file. Records are read
+/// by these alone, so that no work is done for elements that take no bytes.
+template <class Type>
+std::vector<Type> typesUpTo(std::vector<Type> types, Type last) {
+    std::erase_if(types, [last](Type type) { return type < Type{} || type > last; });
+    return types;
 }
 
 template <std::size_t Count>

@@ -1,0 +1,96 @@
+#include "game/app/GamePreloadScene.h"
+
+#include "engine/Services.h"
+#include "engine/platform/Clock.h"
+#include "game/host/HostBridge.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameState.h"
+#include "game/state/RunDataManager.h"
+#include "varnCore/component/core/SoundManager.h"
+#include "varnCore/component/editorData/AIDataManager.h"
+#include "varnCore/component/editorData/EditorDataManager.h"
+#include "varnCore/component/editorData/ParticleDataManager.h"
+#include "varnCore/component/editorData/SceneCommonDataManager.h"
+#include "varnCore/component/editorData/TovoActionDataManager.h"
+#include "varnCore/component/ui/TovoActionCreater.h"
+#include "varnCore/component/ui/UIManager.h"
+
+#include <cstdlib>
+
+namespace varn {
+namespace {
+
+using namespace varnCore;
+
+void loadScreens() {
+    UIManager& screens = *UIManager::getInstance();
+    screens.setNotchQuery(HostBridge::hasNotch);
+    registerUIDefaultCreater();
+    screens.initUIDataWithFile("UI/uiform.bin");
+    screens.initUIControlDataWithFile("UI/uicontrol.bin");
+}
+
+void registerScenes() {}
+
+void loadEditorTables() {
+    EditorDataManager::getInstance()->initGameDataWithFile("gamedata.bin");
+    EditorDataManager::getInstance()->initSystemVariatesAndQuestVarWithFile("Scene/questvar.bin");
+    AIDataManager::getInstance()->initWithFile("AIData.bin");
+    ParticleDataManager::getInstance()->initWithFile("Scene/flyer.bin");
+}
+
+void loadSceneTables() {
+    SoundManager::getInstance()->initWithFile("Scene/music.bin");
+    SceneCommonDataManager::getInstance()->initWithFile("Scene/scene.config");
+}
+
+void loadControlActions() {
+    TovoActionCreater::init();
+    TovoActionDataManager::getInstance()->initWithFile("gameaction.bin");
+}
+
+void registerTutorialSteps() {}
+
+void loadGame() {
+    runData().init();
+    gameManager().init();
+}
+
+void enterMap() {
+    enterState(GameState::Map);
+}
+
+struct Stage {
+    int frame;
+    void (*work)();
+};
+
+constexpr Stage kStages[] = {
+    {5, registerScenes},         {10, loadEditorTables}, {20, loadSceneTables}, {30, loadControlActions},
+    {35, registerTutorialSteps}, {50, loadGame},         {120, enterMap},
+};
+
+} // namespace
+
+bool GamePreloadScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    loadScreens();
+    UIManager::getInstance()->initUISystem(this);
+    UIManager::getInstance()->runWithFormByName("start");
+    scheduleUpdate();
+    std::srand(engine::wallClock().getSeed());
+    return true;
+}
+
+void GamePreloadScene::update(float /*dt*/) {
+    for (const Stage& stage : kStages) {
+        if (stage.frame == frameCount_) {
+            stage.work();
+        }
+    }
+    ++frameCount_;
+}
+
+} // namespace varn

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "varnCore/component/ui/BaseScene.h"
+
+namespace varn {
+
+/// The first scene. It shows the start screen, loads the game's data over several frames so that the
+/// screen is drawn before the heavy work, and then enters the level map.
+class GamePreloadScene : public varnCore::CreateT<GamePreloadScene, varnCore::BaseScene> {
+public:
+    bool init() override;
+    void update(float dt) override;
+
+private:
+    int frameCount_ = 0;
+};
+
+} // namespace varn
