@@ -18,6 +18,13 @@ struct PropertyIndex {
     requires std::is_enum_v<Property> PropertyIndex(Property property)
         : value(static_cast<std::size_t>(property)) {}
 
+    /// For a run of properties that several widgets have at different places.
+    PropertyIndex operator+(PropertyIndex offset) const {
+        PropertyIndex sum = *this;
+        sum.value += offset.value;
+        return sum;
+    }
+
     std::size_t value;
 };
 

@@ -27,9 +27,13 @@ protected:
     /// Derived widgets pass false: their properties from the fourth on are their own.
     void initWith(const ElementData& data, bool isBoxControl);
 
+    /// That action of the named animation, looping.
+    static AnimationID identityOf(const std::string& name, int action);
+
 private:
     enum class Playback { Loop, Once, ThenLoopSecond, ThenSecondOnce };
 
+    void initBoxProperties(const ElementData& data);
     void adoptPlayer(AniPlayer* player);
     void placePlayer();
     void startPlayback(Playback playback, ElementData::Animation second);

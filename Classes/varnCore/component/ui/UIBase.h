@@ -60,6 +60,9 @@ public:
     const std::string& getFormName() const { return formName_; }
     const std::string& getElementName() const { return elementName_; }
 
+    /// True of a form root and of a screen object.
+    bool standsForWholeForm() const;
+
     // Elements
 
     /// Takes in an element that stands at a screen position, keeping it there.
@@ -111,6 +114,9 @@ public:
     /// The sum of the positions of this element and its fathers.
     engine::Vec2 getWorldPosition() const;
     bool isInScreen() const;
+
+    /// Where the element's rectangle lies at present, leaving its own scale and rotation aside.
+    engine::Rect getRectOnScreen() const;
 
     /// Called once all below the element is built. Pins it as its anchor flags say.
     virtual void onChildCreateComplete();
@@ -176,6 +182,9 @@ protected:
 
     /// Moves to a point given in screen coordinates, and makes that the origin position.
     void settleAtWorld(engine::Vec2 point);
+
+    /// A fresh copy of a control action, without its initial state; null for a negative id.
+    static engine::ActionPtr controlAction(int actionId);
 
     /// Adds a one-finger listener, the one that setSwallowTouches() speaks to.
     engine::TouchListener& listenToTouches(bool swallow);

@@ -48,7 +48,7 @@ private:
     void reportToControlManager(int index);
     void startTicking();
     void show(const Feedback& feedback);
-    void cancelPress();
+    void letGo();
     void noteTap();
     bool isInside(const engine::Touch& touch) const;
     const engine::Touch* findTrackedFinger(std::span<const engine::Touch> touches) const;

@@ -4,7 +4,9 @@
 
 namespace engine {
 class Label;
-}
+struct FontSpec;
+struct TextStyle;
+} // namespace engine
 
 namespace varnCore {
 
@@ -18,8 +20,8 @@ public:
     virtual void setFormatString(const std::string& text) { format_ = text; }
     const std::string& getFormatString() const { return format_; }
 
-    /// Lays the text out now.
-    virtual void updateContent();
+    /// The inner label lays its text out on every change, so this has nothing left to do.
+    virtual void updateContent() {}
     virtual engine::Size getInnerLabelContentSize() const;
 
     /// Shrinks or grows the element to its text.
@@ -29,15 +31,17 @@ public:
     virtual engine::Label* getBaseLabel() const;
 
     void setAnchorType(UIAnchorType type) override;
+    void setContentSize(engine::Size size) override;
 
 protected:
-    /// Adopts the label, which may be null, then places the element and shows its first text.
-    void initLabel(const ElementData& data, engine::Label* label);
+    /// Makes the inner label, places the element and shows its first text. Both kinds of label have the same
+    /// ten properties from `shadow` on, which complete the style.
+    void initLabel(const ElementData& data, const engine::FontSpec& font, engine::TextStyle style,
+                   PropertyIndex shadow);
 
 private:
-    void placeLabel();
-
     engine::Ref<engine::Label> label_;
+    std::string fontFile_;
     std::string format_;
 };
 

@@ -13,7 +13,7 @@ public:
     UILabelFNT(const std::string& formName, const std::string& elementName,
                const UISourceControlData& control);
 
-    void setString(const std::string& text) override;
+    using UILabelBase::setString;
     void setString(int number) override;
     virtual void setString(int from, int to, Formatter formatter);
 

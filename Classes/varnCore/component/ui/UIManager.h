@@ -171,7 +171,7 @@ private:
     UIBase* createLoneElement(const std::string& formName, const std::string& elementName);
     void createChildrenOf(UIBase& element, const std::string& formName, const std::string& elementName);
     void createElement(const BlockTreeData& node, UIBase& father, const FormControls& controls);
-    bool runCustomCreator(CustomControlCreateFuncParameters parameters);
+    bool runCustomCreator(const CustomControlCreateFuncParameters& parameters);
     void dismiss(UIBase* popup);
     void runRefreshers(const std::string& name);
 

@@ -3,7 +3,7 @@
 #include "varnCore/component/ui/UIBase.h"
 
 namespace engine {
-class ProgressTimer;
+class RadialProgress;
 }
 
 namespace varnCore {
@@ -28,10 +28,10 @@ public:
     void update(float dt) override;
 
 private:
-    /// A straight bar or a radial one; neither when its image is missing.
+    /// A straight bar or a radial one; neither in place of a track that the control does not have.
     struct Gauge {
         engine::Ref<LoadingBarExtend> bar;
-        engine::Ref<engine::ProgressTimer> timer;
+        engine::Ref<engine::RadialProgress> timer;
 
         float getPercent() const;
         void setPercent(float percent) const;

@@ -11,7 +11,7 @@ struct UISourceControlType {
     enum class BaseElementType { Text = 1, Int32 = 2, Int16 = 3, UInt32 = 4, Hundredths = 5, Choice = 6 };
 
     std::string name;
-    std::vector<BaseElementType> fields;
+    std::vector<BaseElementType> elementTypes{};
 };
 
 /// One element's control: its type, and for each property an index into the value pool of its kind.
