@@ -42,13 +42,4 @@ Rect intersection(const Rect& a, const Rect& b) {
             std::max(0.0F, std::min(a.maxY(), b.maxY()) - y)};
 }
 
-Rect enclosure(const Rect& a, const Rect& b) {
-    if (a.size() == Size{} || b.size() == Size{}) {
-        return a.size() == Size{} ? b : a;
-    }
-    const float x = std::min(a.x, b.x);
-    const float y = std::min(a.y, b.y);
-    return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
-}
-
 } // namespace engine

@@ -74,7 +74,4 @@ Rect transformRect(const Transform& transform, const Rect& rect);
 /// The common part of two rectangles; of zero size when there is none.
 Rect intersection(const Rect& a, const Rect& b);
 
-/// The smallest rectangle around both. One of zero size counts as nothing.
-Rect enclosure(const Rect& a, const Rect& b);
-
 } // namespace engine

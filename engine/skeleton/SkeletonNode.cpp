@@ -177,15 +177,6 @@ Transform SkeletonNode::getSkeletonTransform() const {
     return {flippedX_ ? -scale : scale, 0, 0, scale, 0, 0};
 }
 
-Rect SkeletonNode::getPoseBounds() {
-    Rect bounds;
-    for (const PosedImage& image : getPose()) {
-        bounds = enclosure(
-            bounds, transformRect(combine(getSkeletonTransform(), image.transform), image.region->area));
-    }
-    return bounds;
-}
-
 void SkeletonNode::draw(Renderer& renderer, const Transform& toWorld) {
     if (!renderer.isDrawing()) {
         return;

@@ -74,9 +74,6 @@ public:
     BlendFunc getBlendFunc() const { return blend_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
 
-    /// The extent of what is shown now, in the node's own space.
-    Rect getPoseBounds();
-
     void onEnter() override;
     void update(float dt) override;
 

@@ -22,6 +22,8 @@ struct MapObject {
 
 /// What a TMX file holds, ready to be drawn.
 struct MapData {
+    using ObjectGroups = std::map<std::string, std::vector<MapObject>, std::less<>>;
+
     /// Consecutive pictures of one texture. Their colours are their layers' opacities.
     struct Batch {
         Ref<Texture> texture;
@@ -34,7 +36,7 @@ struct MapData {
 
     Size size;
     std::vector<Batch> batches;
-    std::map<std::string, std::vector<MapObject>, std::less<>> objectGroups;
+    ObjectGroups objectGroups;
 };
 
 } // namespace engine

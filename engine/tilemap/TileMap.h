@@ -20,6 +20,8 @@ class TileMap : public Node {
 public:
     explicit TileMap(const std::string& file);
 
+    const MapData::ObjectGroups& getObjectGroups() const { return data_.objectGroups; }
+
     /// The objects of a group in the file's order; none when there is no such group.
     std::span<const MapObject> getObjects(std::string_view group) const;
 

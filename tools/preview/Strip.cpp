@@ -1,0 +1,102 @@
+#include "Strip.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/text/Label.h"
+#include "engine/tilemap/TileMap.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace preview {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kMarkColor{255, 0, 255, 255};
+constexpr Size kMarkSize{10, 10};
+constexpr float kMarkTextSize = 26;
+
+bool isSelected(const std::string& name, const Selection& selection) {
+    const auto matches = [&](const std::string& pattern) {
+        return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+    };
+    return selection.patterns.empty() ||
+           std::any_of(selection.patterns.begin(), selection.patterns.end(), matches);
+}
+
+std::vector<float> chooseTimes(float duration, const Selection& selection) {
+    if (!selection.times.empty()) {
+        return selection.times;
+    }
+    std::vector<float> times{0};
+    for (int frame = 1; duration > 0 && frame < selection.frames; ++frame) {
+        times.push_back(duration * static_cast<float>(frame) / static_cast<float>(selection.frames - 1));
+    }
+    return times;
+}
+
+Strip makeStrip(const std::string& title, float duration, const Selection& selection,
+                const std::function<Node*(float time)>& makeNode) {
+    Strip strip{title, {}};
+    const std::vector<float> times = chooseTimes(duration, selection);
+    for (const float time : times) {
+        strip.frames.push_back({times.size() > 1 ? formatText("%.2f", time) : "", makeNode(time)});
+    }
+    return strip;
+}
+
+void markObject(TileMap& map, const MapObject& object, const std::string& text) {
+    auto* mark = create<ColorLayer>(kMarkColor, kMarkSize);
+    mark->setPosition(object.position - kMarkSize.centre());
+    map.addChild(mark);
+    auto* label = create<Label>(FontSpec::system(kMarkTextSize), text, TextStyle{.outline = {{kBlack, 2}}});
+    label->setAnchorPoint({0, 0});
+    label->setPosition(object.position);
+    map.addChild(label);
+}
+
+} // namespace
+
+std::vector<Strip> makeSkeletonStrips(const std::string& path, const Selection& selection) {
+    std::vector<Strip> strips;
+    const auto data = SkeletonData::load(path + ".json", Atlas::load(path + ".atlas"));
+    if (data == nullptr) {
+        return strips;
+    }
+    for (const auto& entry : data->getAnimations()) {
+        const SkeletonAnimation& animation = entry.second;
+        if (isSelected(animation.name, selection)) {
+            strips.push_back(makeStrip(animation.name, animation.duration, selection, [&](float time) {
+                auto* node = create<SkeletonNode>(data);
+                node->setAnimation(0, animation.name, false);
+                node->update(time);
+                return node;
+            }));
+        }
+    }
+    return strips;
+}
+
+std::vector<Strip> makeMapStrips(const std::vector<std::string>& files) {
+    std::vector<Strip> strips;
+    for (const std::string& file : files) {
+        auto* map = create<TileMap>(file);
+        for (const auto& [group, objects] : map->getObjectGroups()) {
+            int number = 0;
+            for (const MapObject& object : objects) {
+                ++number;
+                markObject(*map, object, object.name.empty() ? group + std::to_string(number) : object.name);
+            }
+        }
+        strips.push_back({file, {{"", map}}});
+    }
+    return strips;
+}
+
+} // namespace preview
