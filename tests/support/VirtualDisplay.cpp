@@ -1,0 +1,48 @@
+#include "tests/support/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+
+namespace support {
+
+VirtualDisplay::VirtualDisplay(int width, int height) {
+    // The server picks a free display, and writes its number once it takes clients.
+    std::array<int, 2> ends{};
+    EXPECT_EQ(pipe(ends.data()), 0);
+    const std::string writingEnd = std::to_string(ends[1]);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    server_ = fork();
+    if (server_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execlp("Xvfb", "Xvfb", "-displayfd", writingEnd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+               "tcp", "-noreset", nullptr);
+        _exit(1);
+    }
+    close(ends[1]);
+    std::string name = ":";
+    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) {
+        name += digit;
+    }
+    close(ends[0]);
+    EXPECT_NE(name, ":") << "Xvfb did not start";
+    setenv("DISPLAY", name.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (server_ > 0) {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+}
+
+void VirtualDisplay::xdotool(const std::string& arguments) {
+    EXPECT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
+}
+
+} // namespace support

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace support {
+
+/// An Xvfb server of its own, which is this process's DISPLAY for as long as it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay(int width, int height);
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay();
+
+    /// Acts as a user would: `VirtualDisplay::xdotool("mousemove 10 20 click 1")`.
+    static void xdotool(const std::string& arguments);
+
+private:
+    pid_t server_ = 0;
+};
+
+} // namespace support
