@@ -6,14 +6,20 @@
 #include "varnCore/component/ui/UIClipBox.h"
 #include "varnCore/component/ui/UIEditBox.h"
 #include "varnCore/component/ui/UIFlowLayoutPanel.h"
+#include "varnCore/component/ui/UIJoyStick.h"
+#include "varnCore/component/ui/UIJoyStickWithFourButton.h"
 #include "varnCore/component/ui/UILabelFNT.h"
 #include "varnCore/component/ui/UILabelTTF.h"
+#include "varnCore/component/ui/UIListView.h"
 #include "varnCore/component/ui/UIManager.h"
 #include "varnCore/component/ui/UIMultiLayerCheckBoxGroup.h"
 #include "varnCore/component/ui/UIProgressBar.h"
 #include "varnCore/component/ui/UIRelativeBox.h"
+#include "varnCore/component/ui/UIRichTextSimple.h"
 #include "varnCore/component/ui/UIScale9SpriteBox.h"
 #include "varnCore/component/ui/UIShrinkGroup.h"
+#include "varnCore/component/ui/UISkillButton.h"
+#include "varnCore/component/ui/UISlider.h"
 #include "varnCore/component/ui/UIVideoPlayBox.h"
 
 namespace varnCore {
@@ -41,7 +47,13 @@ void registerUIDefaultCreater() {
     registerWidget<UICheckBox>(5);
     registerWidget<UICheckBoxGroup>(6);
     registerWidget<UIMultiLayerCheckBoxGroup>(7);
+    registerWidget<UIListView>(8);
+    registerWidget<UISkillButton>(9);
+    registerWidget<UIJoyStick>(10);
+    registerWidget<UISlider>(11);
+    registerWidget<UIRichTextSimple>(12);
     registerWidget<UIEditBox>(13);
+    registerWidget<UIJoyStickWithFourButton>(14);
     registerWidget<UIFlowLayoutPanel>(15);
     registerWidget<UIShrinkGroup>(16);
     registerWidget<UIScale9SpriteBox>(18);
