@@ -6,6 +6,9 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/Label.h"
 #include "engine/tilemap/TileMap.h"
+#include "varnCore/component/animation/AniPlayer.h"
+#include "varnCore/component/editorData/EditorDataManager.h"
+#include "varnCore/component/editorData/SceneCommonDataManager.h"
 
 #include <fnmatch.h>
 
@@ -15,6 +18,7 @@
 namespace preview {
 
 using namespace engine;
+using namespace varnCore;
 
 namespace {
 
@@ -51,6 +55,18 @@ Strip makeStrip(const std::string& title, float duration, const Selection& selec
     return strip;
 }
 
+/// Nothing for an action that never shows anything, as those that fill gaps between fixed numbers.
+std::optional<float> getDuration(const AnimationData& data, int action) {
+    int ticks = 0;
+    bool showsSomething = false;
+    for (int index = 0; index < data.getSequenceCount(action); ++index) {
+        const AnimationData::Sequence& sequence = data.getSequence(action, index);
+        ticks += sequence.duration;
+        showsSomething = showsSomething || !data.getFrameModules(sequence.frame).empty();
+    }
+    return showsSomething ? std::optional(static_cast<float>(ticks - 1) * kFrameTime) : std::nullopt;
+}
+
 void markObject(TileMap& map, const MapObject& object, const std::string& text) {
     auto* mark = create<ColorLayer>(kMarkColor, kMarkSize);
     mark->setPosition(object.position - kMarkSize.centre());
@@ -77,6 +93,25 @@ std::vector<Strip> makeSkeletonStrips(const std::string& path, const Selection& 
                 node->setAnimation(0, animation.name, false);
                 node->update(time);
                 return node;
+            }));
+        }
+    }
+    return strips;
+}
+
+std::vector<Strip> makeActorStrips(const std::string& name, const Selection& selection) {
+    SceneCommonDataManager::getInstance()->initWithFile("Scene/scene.config");
+    const auto data = EditorDataManager::getInstance()->getAnimationDataBy(name);
+    std::vector<Strip> strips;
+    for (int action = 0; data != nullptr && action < data->getActionCount(); ++action) {
+        const std::optional<float> duration = getDuration(*data, action);
+        if (duration && isSelected(std::to_string(action), selection)) {
+            strips.push_back(makeStrip(std::to_string(action), *duration, selection, [&](float time) {
+                AniPlayer* player = AniPlayer::create(name, action, 0, false, AniPlayState::Once);
+                for (long tick = 0; tick <= std::lround(time / kFrameTime); ++tick) {
+                    player->update(kFrameTime);
+                }
+                return player;
             }));
         }
     }

@@ -30,6 +30,7 @@ struct Selection {
 
 /// `path` is the skeleton's two files without their endings.
 std::vector<Strip> makeSkeletonStrips(const std::string& path, const Selection& selection);
+std::vector<Strip> makeActorStrips(const std::string& name, const Selection& selection);
 
 /// The maps with their objects marked.
 std::vector<Strip> makeMapStrips(const std::vector<std::string>& files);

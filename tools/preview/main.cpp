@@ -22,7 +22,7 @@ struct Request {
 };
 
 void describeOptions(CLI::App& app, Request& request) {
-    app.add_option("kind", request.kind)->required()->check(CLI::IsMember({"skeleton", "map"}));
+    app.add_option("kind", request.kind)->required()->check(CLI::IsMember({"skeleton", "actor", "map"}));
     app.add_option("name", request.name, "As spine/jiaose1, basicCandy or ScrollMap/map01.tmx")->required();
     app.add_option("which", request.selection.patterns,
                    "Patterns of animation names or action numbers; more maps");
@@ -56,6 +56,9 @@ std::string getBuiltAssets() {
 std::vector<Strip> makeStrips(const Request& request) {
     if (request.kind == "skeleton") {
         return makeSkeletonStrips(request.name, request.selection);
+    }
+    if (request.kind == "actor") {
+        return makeActorStrips(request.name, request.selection);
     }
     std::vector<std::string> files = request.selection.patterns;
     files.insert(files.begin(), request.name);
