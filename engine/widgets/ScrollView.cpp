@@ -49,8 +49,6 @@ Vec2 approach(Vec2 way, float rate) {
 
 ScrollView::ScrollView() : container_(create<Node>()), listener_(addListener<TouchListener>()) {
     container_->setCascadeColorAndOpacityEnabled(true);
-    // Behind the view's own picture, which is the scroll bar.
-    container_->setLocalZOrder(-1);
     Node::attachChild(*container_);
 
     listener_->swallowsTouches = true;
@@ -264,11 +262,12 @@ void ScrollView::visit(Renderer& renderer, const Transform& parentToWorld) {
         const Transform toWorld = combine(parentToWorld, getLocalTransform());
         renderer.pushScissor({0, 0, getContentSize().width, getContentSize().height}, toWorld);
         visitContent(renderer, toWorld);
+        drawScrollBars(renderer, toWorld);
         renderer.popClip();
     }
 }
 
-void ScrollView::draw(Renderer& renderer, const Transform& toWorld) {
+void ScrollView::drawScrollBars(Renderer& renderer, const Transform& toWorld) const {
     const Vec2 range = flatten(getInnerContainerSize().toVec2() - getContentSize().toVec2());
     const float alpha = static_cast<float>(kBarColor.a) * std::min(1.0F, barTimeLeft_ / kBarFadeTime);
     for (const int axis : {0, 1}) {

@@ -69,7 +69,6 @@ public:
 
 protected:
     void attachChild(Node& child) override;
-    void draw(Renderer& renderer, const Transform& toWorld) override;
 
     /// The finger has lifted: flings the container if it was moving.
     virtual void handleReleaseLogic();
@@ -102,6 +101,7 @@ private:
     void stepGlide();
     void moveContainer(Vec2 position);
     void resizeContainer(float viewGrowth);
+    void drawScrollBars(Renderer& renderer, const Transform& toWorld) const;
     Rect getScrollBarRect(int axis) const;
 
     Node* container_;
