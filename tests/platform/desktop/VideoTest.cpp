@@ -1,6 +1,8 @@
-#include "engine/scene/Sprite.h"
+#include "engine/widgets/VideoPlayer.h"
 #include "platform/desktop/services/ModuleVideoDecoder.h"
 #include "tests/support/PixelTest.h"
+
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -43,10 +45,29 @@ TEST_F(Video, FramesAreDecodedInOrderOnTimeAndAgainAfterRewinding) {
     }
 }
 
+TEST_F(Video, APlayerShowsEachFrameInItsTime) {
+    static ModuleVideoDecoder decoder;
+    restartOn({platform.graphics, platform.audio, decoder, platform.http, platform.clock, platform.host},
+              {40, 40});
+    writeFile("clip.y4m", redThenBlue());
+    auto* player = add<VideoPlayer>();
+    player->setContentSize({20, 20});
+    player->setPosition(20, 20);
+    player->setFileName("clip.y4m");
+    player->play();
+
+    render();
+    EXPECT_THAT(pixelAt({12, 28}), looksLike(kRed));
+    EXPECT_THAT(pixelAt({8, 28}), looksLike(kBlack));
+    stepSeconds(0.25F);
+    render();
+    EXPECT_THAT(pixelAt({12, 28}), looksLike(kBlue));
+}
+
 TEST_F(Video, WhatIsNoVideoOrPointsAtOtherFilesIsRefused) {
-    const std::string playList = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:1,\n" +
-                                 folder.write("other.ts", redThenBlue()) + "\n#EXT-X-ENDLIST\n";
-    for (const std::string& file : {std::string(), std::string("no video"), playList}) {
+    writeFile("other.y4m", redThenBlue());
+    std::filesystem::current_path(folder.getPath());
+    for (const char* file : {"", "no video", "ffconcat version 1.0\nfile other.y4m\n"}) {
         EXPECT_EQ(ModuleVideoDecoder().open(bytesOf(file)), nullptr) << file;
     }
 }
