@@ -26,6 +26,22 @@ float quadIn(float t) {
     return t * t;
 }
 
+float cubicIn(float t) {
+    return t * t * t;
+}
+
+float quartIn(float t) {
+    return t * t * t * t;
+}
+
+float quintIn(float t) {
+    return t * t * t * t * t;
+}
+
+float circleIn(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
+
 float sineIn(float t) {
     return 1 - std::cos(t * kPi / 2);
 }
@@ -59,6 +75,10 @@ float bounceOut(float t) {
 
 // clang-format off
 float quadOut(float t)          { return mirrored(quadIn, t); }
+float cubicOut(float t)         { return mirrored(cubicIn, t); }
+float quartOut(float t)         { return mirrored(quartIn, t); }
+float quintOut(float t)         { return mirrored(quintIn, t); }
+float circleOut(float t)        { return mirrored(circleIn, t); }
 float sineOut(float t)          { return mirrored(sineIn, t); }
 float exponentialOut(float t)   { return mirrored(exponentialIn, t); }
 float backOut(float t)          { return mirrored(backIn, t); }
@@ -66,6 +86,10 @@ float elasticOut(float t)       { return mirrored(elasticIn, t); }
 float bounceIn(float t)         { return mirrored(bounceOut, t); }
 
 float quadInOut(float t)        { return inThenOut(quadIn, t); }
+float cubicInOut(float t)       { return inThenOut(cubicIn, t); }
+float quartInOut(float t)       { return inThenOut(quartIn, t); }
+float quintInOut(float t)       { return inThenOut(quintIn, t); }
+float circleInOut(float t)      { return inThenOut(circleIn, t); }
 float sineInOut(float t)        { return inThenOut(sineIn, t); }
 float exponentialInOut(float t) { return inThenOut(exponentialIn, t); }
 float backInOut(float t)        { return inThenOut(backIn, t); }

@@ -1,0 +1,34 @@
+#include "varnCore/component/particle/ParticleLayer.h"
+
+#include "varnCore/component/particle/ParticleSystemExtend.h"
+
+namespace varnCore {
+
+void ParticleLayer::addEmitter(engine::ParticleSystemExtend& emitter) {
+    addChild(&emitter);
+    emitters_.emplace_back(&emitter);
+    ++initialEmitters_;
+    ++emittingEmitters_;
+
+    emitter.onRemoved = [this, &emitter] {
+        std::erase(emitters_, &emitter);
+        if (emitters_.empty()) {
+            onFinished();
+        }
+    };
+    emitter.onEmissionEnded = [this] {
+        if (--emittingEmitters_ == 0) {
+            onEmissionEnded();
+        }
+    };
+}
+
+void ParticleLayer::reset() {
+    stopActionsByTag(pathActionTag);
+    for (const auto& emitter : emitters_) {
+        emitter->resetSystem();
+    }
+    emittingEmitters_ = initialEmitters_;
+}
+
+} // namespace varnCore
