@@ -53,7 +53,8 @@ class ActorFiles(ContentCase):
 
     def test_suits_are_the_same_page_in_other_colours(self) -> None:
         self.compile({"a.actor.yaml": "{suits: [blue, green], actions: {one: shapes/tile@red}}"})
-        self.assertIn(b"\x02\x00\x13a-blue-green-0-blue\x00\x14a-blue-green-0-green", self.assets()["ANIMATION/a.actor"])
+        actor = self.assets()["ANIMATION/a.actor"]
+        self.assertIn(b"\x02\x00\x13a-blue-green-0-blue\x00\x14a-blue-green-0-green", actor)
         for suit, colour in (("blue", BLUE), ("green", GREEN)):
             self.assertEqual(set(self.image(f"vfs/a-blue-green-0-{suit}.png").getdata()), {colour})
 
@@ -62,8 +63,10 @@ class ActorFiles(ContentCase):
         with Jobs(self.cache, 1) as jobs:
             project = Project([self.source], jobs)
             actors, where = project.get(Actors), project.root
-            self.assertEqual([actors.action("a", name, where) for name in ("ball", "free")], [("a", 0, 88), ("a", 0, 89)])
-            made = [actors.generated(where.holding(line)) for line in ("shapes/square", "shapes/tile@red", "shapes/square")]
+            found = [actors.action("a", name, where) for name in ("ball", "free")]
+            self.assertEqual(found, [("a", 0, 88), ("a", 0, 89)])
+            lines = ("shapes/square", "shapes/tile@red", "shapes/square")
+            made = [actors.generated(where.holding(line)) for line in lines]
             self.assertEqual([action[1:] for action in made], [(1, 0), (1, 1), (1, 0)])
 
     def test_what_an_actor_cannot_hold_is_refused(self) -> None:
@@ -102,5 +105,6 @@ class Tables(ContentCase):
                           "0001 0000 0004 0001", b"k", "00000007 0001 0002 0003")
         self.assert_bytes("AIData.bin", "0001 0000 0002 0000 0005  0002 0000 0001 0002 0001 0002 0001 0006",
                           "0001 0001", b"G", "0001 0001", b"I", "0001  0001 0001 0001",
-                          "00 0000 00000005 00000006 00000007  0001 0001", b"h", "00000002 00000008 00000009  0000 0002")
+                          "00 0000 00000005 00000006 00000007",
+                          "0001 0001", b"h", "00000002 00000008 00000009  0000 0002")
         self.assert_bytes("Scene/flyer.bin", "0000 0001 0001 0009 0001", b"S", "0001", bytes(28), "0002")

@@ -74,7 +74,8 @@ class Building(ContentCase):
         self.compile({"maps/m.files.yaml": "Map/: '*.tmx'\nfirst.xml: a.tmx\nf.ttf: {face: Bold}",
                       "maps/a.tmx": "<a/>", "maps/b.tmx": "<b/>"})
         assets = self.assets()
-        self.assertEqual([assets[path] for path in ("Map/a.tmx", "Map/b.tmx", "first.xml")], [b"<a/>", b"<b/>", b"<a/>"])
+        self.assertEqual([assets[path] for path in ("Map/a.tmx", "Map/b.tmx", "first.xml")],
+                         [b"<a/>", b"<b/>", b"<a/>"])
         self.assertIn(b"Dosis", assets["f.ttf"])
 
     def test_a_mistake_names_its_file_and_key(self) -> None:

@@ -41,7 +41,7 @@ class Atlases(ContentCase):
         self.compile({
             "more.svg": sheet("""<symbol id="fine" viewBox="-50 -50 100 100" data-density="2">
                                    <rect x="10" y="20" width="6" height="3" fill="lime"/></symbol>"""),
-            "a.skeleton.yaml": "{output: a, animations: {one: more/fine, two: shapes/tile@blue, three: shapes/square}}"})
+            "a.skeleton.yaml": "{output: a, animations: {a: more/fine, b: shapes/tile@blue, c: shapes/square}}"})
         atlas = self.json("a.atlas")
         self.assertEqual(atlas["regions"]["more/fine"][3:], [14, 8, 9.5, -23.5, 7, 4])
         page = self.image(atlas["pages"][0])

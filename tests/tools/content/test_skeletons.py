@@ -116,7 +116,7 @@ class Skeletons(ContentCase):
         self.assertEqual([line["keys"][-1][2] for line in animations["fan"]["timelines"]], [0, 0.5, 1])
 
     def test_a_burst_throws_its_shards_into_its_arc_and_ends_clear(self) -> None:
-        burst = self.animations("boom: burst square tile@red count 5 arc 0 90 radius 100 fall 0 life .4 delay .2")["boom"]
+        burst = self.animations("a: burst square tile@red count 5 arc 0 90 radius 100 fall 0 life .4 delay .2")["a"]
         self.assertEqual((len(burst["slots"]), len({slot["image"] for slot in burst["slots"]})), (5, 2))
         self.assertEqual(burst["duration"], 0.6)
         for line in burst["timelines"]:

@@ -96,4 +96,5 @@ def _read_manifest(out: Path) -> dict:
 def _stamp(files: list[Path]) -> str:
     """Changes whenever one of the files does."""
     states = [(file.absolute(), file.stat()) for file in files if file.exists()]
-    return hashlib.sha256(repr([(file, state.st_mtime_ns, state.st_size) for file, state in states]).encode()).hexdigest()
+    summary = [(file, state.st_mtime_ns, state.st_size) for file, state in states]
+    return hashlib.sha256(repr(summary).encode()).hexdigest()
