@@ -2,6 +2,7 @@
 
 #include "engine/Services.h"
 #include "engine/platform/Clock.h"
+#include "game/board/GameMainScene.h"
 #include "game/host/HostBridge.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
@@ -30,7 +31,9 @@ void loadScreens() {
     screens.initUIControlDataWithFile("UI/uicontrol.bin");
 }
 
-void registerScenes() {}
+void registerScenes() {
+    registerState<GameMainScene>(GameState::Level);
+}
 
 void loadEditorTables() {
     EditorDataManager::getInstance()->initGameDataWithFile("gamedata.bin");

@@ -23,6 +23,7 @@ struct Cell {
         return (x > other.x ? x - other.x : other.x - x) + (y > other.y ? y - other.y : other.y - y);
     }
 
+    constexpr Cell operator+(Cell step) const { return {x + step.x, y + step.y}; }
     auto operator<=>(const Cell&) const = default;
 };
 

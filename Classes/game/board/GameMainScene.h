@@ -13,8 +13,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace varnCore {
@@ -220,6 +220,8 @@ private:
     /// The animations of createSpine().
     enum class Effect { RowLine, ColumnLine, BallPair, FlowerPair, Bomb, Wind };
 
+    enum class Mood { Pleased, Thrilled };
+
     struct JarItem {
         Cell cell;
         int code = 0;
@@ -231,13 +233,22 @@ private:
         bool isShown = false;
     };
 
+    static constexpr float kJarItemDelay = 1;
+    static constexpr float kSweepTime = 0.6F;
+    static constexpr float kFiveMovesTime = 1.8F;
+    static constexpr float kCountDownGiftSeconds = 15;
+    static constexpr float kFullScore = 40000;
+
     // GameMainScene.cpp: what all the others use
+    void attachBoard();
     void after(float seconds, std::function<void()> step);
     Cell cellAt(engine::Vec2 screenPoint) const;
     engine::Vec2 getMargin() const { return {marginX_, marginY_}; }
     bool isInside(Cell cell) const;
     void refreshNowObject();
-    void placePiece(ContainerObject& piece, Cell cell);
+    void assignCell(ContainerObject& piece, Cell cell) const;
+    template <class T>
+    T* addPiece(PieceList<T>& list, T* piece, Cell cell, int z);
     CandyObject* addCandy(int code, Cell cell);
     PropObject* addProp(int code, Cell cell);
     MoveBarrier* addMoveBarrier(int code, Cell cell);
@@ -247,9 +258,8 @@ private:
     int drawColour() const;
     void collect(int code, Cell cell);
     void collect(const ContainerObject& piece);
+    void unlistCandy(CandyObject& candy);
     void takeCandy(CandyObject& candy);
-    void startThunder();
-    void stopThunder();
 
     // LevelLoad.cpp
     static const RunDataManager::LevelData* findPlayableLevel(int number);
@@ -262,6 +272,7 @@ private:
     void joinFruits();
     void joinBigBoxes();
     void measureExtents();
+    void noteIfHole(Cell cell);
     void initBorder();
 
     // Taps.cpp
@@ -269,19 +280,21 @@ private:
     bool onTouchBegan(Cell cell);
     void onTouchEnded(Cell cell);
     void onTouchCancelled();
+    void pressCandy(CandyObject& candy);
     void tapCandy(CandyObject& candy);
     void releasePressedGroup();
 
     // Groups.cpp
+    PieceList<CandyObject> findColourGroup(CandyObject& candy) const;
     void searchGroup(CandyObject* candy, PieceList<CandyObject>& group, PieceList<MoveBarrier>& moveBarriers,
                      PieceList<FixedBarrier>& fixedBarriers) const;
     void recursionDelete(CandyObject* candy);
     void detectionBoomProp(CandyObject* candy);
     void judgeAndStoreBoomCandy();
     void forgetBoomGroups();
-    int findBoomGroup(const CandyObject& candy) const;
+    std::optional<std::size_t> findBoomGroup(const CandyObject& candy) const;
     void deleteCandy();
-    void deleteBoomCandy(int groupIndex);
+    void deleteBoomCandy(std::size_t groupIndex);
     void mergeIntoProp(CandyObject& candy, int propCode);
     void makeProp(int code, Cell cell);
     void hitLayersOf(const CandyObject& candy);
@@ -294,7 +307,7 @@ private:
     void settleBoard();
     void declineAlign();
     void completeEmptyCells();
-    void startFall(ContainerObject& piece, float speed, float bounce, std::function<void()> onLanding);
+    void startFall(ContainerObject& piece, float speed, float bounce);
     void landFruit(const ContainerObject& fruit);
     void createNewObject(const std::vector<std::vector<Cell>>& lanes);
     int drawSpawnCode(int column) const;
@@ -312,63 +325,65 @@ private:
     void dealHit(ContainerObject& piece, Hit hit);
     void breakMoveBarrier(MoveBarrier& barrier);
     void leaveRemains(const MoveBarrier& barrier);
-    void blastFixedBarrier(FixedBarrier& barrier);
-    void queueFixedBarrier(FixedBarrier& barrier);
+    void blastFixedBarrier(FixedBarrier& barrier, Hit hit);
+    void hitBone(FixedBarrier& bone, Hit hit);
     void countFixedHit(FixedBarrier& barrier, int lifeLeft, Cell hitCell);
     void breakFixedBarrier(FixedBarrier& barrier);
+    float getJarDelay() const { return flags_.isJarBroken ? kJarItemDelay : 0; }
     void promiseJarItem(Cell cell);
     void placeJarItem(JarItem item);
     void createNewBubbleAction(Cell cell);
 
     // Obstacles.cpp
     void barrierActionControl();
-    bool takeFruitIfLanded(const MoveBarrier& firstPiece, PieceList<MoveBarrier>& leaving);
-    void sendOff(MoveBarrier& piece);
+    void takeFruitIfLanded(int fruit, Cell floor, PieceList<MoveBarrier>& leaving);
     void finishCollection();
     void barrierTouchedControl();
-    PieceList<CandyObject> getLooseCandies() const;
+    bool isLoose(const CandyObject& candy) const;
     void freezeOneCandy();
     PieceList<CandyObject> snowManAction(const FixedBarrier& snowman);
     void fixedIceAction(const FixedBarrier& ice);
     void freeze(CandyObject& candy);
     void moveHobiAction(MoveBarrier& hedgehog, bool anotherRolled);
+    void rollTo(ContainerObject& piece, Cell cell, float time);
     void blackHoleAction();
-    float swallow(FixedBarrier& hole, CandyObject& candy);
 
     // SpecialPieces.cpp
     void touchProp(Cell cell);
+    PieceList<PropObject> findPropGroup(PropObject* piece) const;
     void detectionTouchPropNum(PropObject* piece);
     void blinkManyProp();
     void fire(PropObject& piece);
-    void spendProp(PropObject& piece);
-    void colBoomAction(PropObject& piece);
-    void rowBoomAction(PropObject& piece);
-    void ballBoomAction(PropObject& piece);
-    void windBoomAction(PropObject& piece);
+    void spendProp(const PropObject& piece);
+    void colBoomAction(const PropObject& piece);
+    void rowBoomAction(const PropObject& piece);
+    void ballBoomAction(const PropObject& piece);
+    void windBoomAction(const PropObject& piece);
     void colAction(Cell cell);
     void rowAction(Cell cell);
-    void clearLine(Area line);
-    void clearBoard(CandySweep sweep);
+    void clearArea(Area area, CandySweep sweep);
     std::vector<Cell> cellsAround(Cell centre, int reach) const;
-    int blastCells(const std::vector<Cell>& cells);
     int blastAround(Cell centre, int reach);
+    bool blastCell(Cell cell);
     bool burstCandyAt(Cell cell);
     void deletePropCandy(Area area, CandySweep sweep);
     void deletePropControl(Area area);
     void windAddBoomDelete();
     void chainBoomControl();
-    void runChainWaves();
+    bool runChainWaves();
     void stretchChainDelay();
     void createSpine(Cell cell, Effect effect);
 
     // Beams.cpp
-    PieceList<CandyObject> getUnwebbedCandies(int colour) const;
-    void drawColourToward(Cell source, int colour, int sparkZ, std::function<void()> finish);
-    void addBeam(Cell from, Cell to, int sparkZ);
+    PieceList<CandyObject> getUnwebbedCandies(int colour = kNoColour) const;
+    void strikeColour(Cell source, int colour, int sparkZ, std::function<void()> finish);
+    engine::Node* addBeam(Cell from, Cell to, int sparkZ);
     void removeBeams();
+    void startThunder();
+    void stopThunder();
 
     // Pairs.cpp
-    void combine(PropObject& tapped);
+    void combine(const PropObject& tapped);
     void clearTempDeleteProp(const PropObject& tapped);
     void doubleWindBoomAction(const PropObject& tapped);
     void windAndBallBoomAction(const PropObject& tapped);
@@ -376,8 +391,9 @@ private:
     void doubleBallBoomAction(const PropObject& tapped);
     void ballAndColBoomAction(const PropObject& tapped);
     void colAndRowBoomAction(const PropObject& tapped);
+    void clearCross(Cell centre, int reach);
     void startFlowerPair(Cell centre, ObjectKind partner);
-    void convertCandies(Cell centre, int colour, ObjectKind partner);
+    float convertCandies(Cell centre, int colour, ObjectKind partner);
     void convertCandy(CandyObject& candy, ObjectKind partner);
     void updateBatches(float dt);
     void fireBatch();
@@ -386,12 +402,11 @@ private:
     // Boosters.cpp
     void useBuyItem(Cell cell);
     void runBooster(int number, Cell cell);
-    void noteJarsIn(const std::function<bool(Cell)>& isReached);
     void boomerangAction(Cell cell);
     void digUp(Cell cell);
     void colWeederAction(Cell cell);
     void rowWeederAction(Cell cell);
-    void sweep(Area line, std::string_view animation, engine::Vec2 from, engine::Vec2 to);
+    void sweep(Area line, const std::string& animation, engine::Vec2 from, engine::Vec2 to);
     void weederActionControl(float duration, Area::Shape direction);
     void hitSwept(ContainerObject& piece);
     void hitSweptMoveBarrier(MoveBarrier& barrier);
@@ -399,7 +414,6 @@ private:
     void ballAction(Cell cell);
     void windAcion(Cell cell);
     engine::Vec2 getVesselPosition() const;
-    void suckIn(CandyObject& candy);
     void refreshCandyAction();
     void addFiveMovesAction();
     void grantMoves();
@@ -417,6 +431,7 @@ private:
     void runObstacleStep();
     void finishBooster();
     void forgetShellHits();
+    void finishTurnStep();
     void holdTurn() { ++turnHolds_; }
     void releaseTurn();
     void endTurn();
@@ -433,7 +448,6 @@ private:
     void updateHint(float dt);
     void judgeHintCandy();
     void detectionHintCandy(CandyObject* candy);
-    PieceList<CandyObject> getShuffledCandies() const;
     bool judgeIsNoTouchCandy();
     void offerMove(float wait = 0);
     void refreshAllCandy();
@@ -442,19 +456,20 @@ private:
     void formGameUI(const RunDataManager::LevelData& level);
     varnCore::UIBase* findElement(const std::string& name) const;
     engine::Vec2 centreOf(const varnCore::UIBase* element) const;
-    void progressControl(int extraPieces, Removal removal);
+    void progressControl(std::ptrdiff_t extraPieces, Removal removal);
     void showScore();
     void showMoves();
     void warnOfFewMoves();
-    void cheer(int mood);
-    void showOverlay();
-    void hideOverlay();
+    void cheer(Mood mood);
+    void showOverlay(bool runsAction);
+    void hideOverlay(bool runsAction);
 
     // Goals.cpp
     void bindGoals(const RunDataManager::LevelData& level);
     void moveTarget();
     void moveTarget(int code, Cell cell);
     void countMergedCandies(const PieceList<CandyObject>& group);
+    bool countsFor(std::size_t goal, int code) const;
     float showCollected(std::size_t goal, int code, Cell cell, Hit hit);
     void arriveAtGoal(std::size_t goal);
     void pulseGoal(std::size_t goal);
@@ -463,6 +478,7 @@ private:
 
     // Intro.cpp: the opening and the gifts
     void bindSlots();
+    static void showInSlot(engine::Node* slot, int number);
     bool isCountDownBoxNew() const;
     void putCountDownBox();
     void updateTutorial();
@@ -531,7 +547,6 @@ private:
     engine::Weak<engine::SkeletonNode> countDownBoxAni_;
     int entryGiftItem_ = booster::kNone;
 
-    static constexpr float kCountDownGiftSeconds = 15;
     float countDownGiftTime_ = kCountDownGiftSeconds;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/base/Object.h"
 #include "game/board/Cell.h"
 #include "game/state/ObjectCode.h"
+#include "varnCore/component/core/Tools.h"
 
 #include <algorithm>
 #include <iterator>
@@ -35,11 +36,42 @@ void append(std::vector<T>& list, const More& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
 
+/// One entry at random. There must be one.
+template <class T>
+const T& drawFrom(const std::vector<T>& list) {
+    return list[varnCore::Tools::randomBelow(static_cast<int>(list.size()))];
+}
+
+/// The same, taking it out of the list.
+template <class T>
+T takeAtRandom(std::vector<T>& list) {
+    const auto drawn = list.begin() + varnCore::Tools::randomBelow(static_cast<int>(list.size()));
+    T entry = std::move(*drawn);
+    list.erase(drawn);
+    return entry;
+}
+
 /// The first piece on the cell, or null.
 template <class T>
 T* pieceAt(const PieceList<T>& pieces, Cell cell) {
     const auto found = std::ranges::find(pieces, cell, [](const auto& piece) { return piece->getCoord(); });
     return found != pieces.end() ? found->get() : nullptr;
+}
+
+/// Moves the piece on the cell, if there is one, to the end of another list.
+template <class T>
+void movePieceAt(Cell cell, PieceList<T>& from, PieceList<T>& to) {
+    if (T* piece = pieceAt(from, cell)) {
+        to.emplace_back(piece);
+        unlist(from, piece);
+    }
+}
+
+template <class T>
+std::vector<Cell> cellsOf(const PieceList<T>& pieces) {
+    std::vector<Cell> cells(pieces.size());
+    std::ranges::transform(pieces, cells.begin(), [](const auto& piece) { return piece->getCoord(); });
+    return cells;
 }
 
 /// A copy, so the list may change while the result is walked. So are the two below.

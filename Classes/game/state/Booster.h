@@ -14,6 +14,9 @@ inline constexpr int kFiveMoves = 6;
 inline constexpr int kColourClear = 7;
 inline constexpr int kCount = 8;
 
+/// What a gift holds. The bomb is rarer than the others, and the wind rarer still.
+int draw();
+
 /// The actions of the animation "mainUI" that show an empty slot, a booster in its slot, and its large
 /// picture.
 inline constexpr int kEmptySlotAction = 41;

@@ -11,9 +11,9 @@ using enum HurtBy;
 using Class = PieceClass;
 using Kind = ObjectKind;
 
-constexpr std::string_view kPieces = "teshukuaidonghua";
-constexpr std::string_view kMagic = "texiao";
-constexpr std::string_view kBigBoxes = "shixiao";
+constexpr Skeleton kPieces = Skeleton::Pieces;
+constexpr Skeleton kMagic = Skeleton::Effects;
+constexpr Skeleton kBigBoxes = Skeleton::BigBarrier;
 constexpr bool kLoop = true;
 constexpr bool kOnce = false;
 

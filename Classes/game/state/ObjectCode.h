@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "game/state/Skeletons.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 /// An object code is the one integer that names a kind of piece, layer or goal in the level files, on the
@@ -101,9 +103,9 @@ enum class CodeRun { Variants, Colours, Stages };
 /// Which hits cost a piece a life. Blasts are those of special pieces and boosters.
 enum class HurtBy { Nothing, Blasts, BlastsAndGroups };
 
-/// The skeleton that shows a kind at rest; none when `skeleton` is empty.
+/// The skeleton that shows a kind at rest, if one does.
 struct ObjectView {
-    std::string_view skeleton;
+    std::optional<Skeleton> skeleton;
     std::array<std::string_view, kColourCount> animations{};
     bool loops = true;
     float scale = 1;
