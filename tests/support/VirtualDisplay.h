@@ -7,6 +7,7 @@
 namespace support {
 
 /// An Xvfb server of its own, which is this process's DISPLAY for as long as it lives.
+/// The process, and the programs it starts, are then not checked for leaks.
 class VirtualDisplay {
 public:
     VirtualDisplay(int width, int height);

@@ -26,7 +26,7 @@ constexpr const char* kVertexShader = R"(
     }
 )";
 
-// High precision, because a large atlas needs it and a software rasteriser is slower at less.
+// High precision, because the coordinates in a large atlas need it.
 constexpr const char* kFragmentShader = R"(
     precision highp float;
     uniform highp sampler2D picture;
