@@ -14,6 +14,10 @@ std::string builtAssets() {
     return BRIMBALU_ASSETS;
 }
 
+std::string testAssets(const std::string& name) {
+    return engine::siblingPath(builtAssets(), "test-assets/" + name);
+}
+
 std::string testSources() {
     return BRIMBALU_TESTS;
 }

@@ -18,6 +18,9 @@ namespace support {
 /// The folder that the game's content is compiled into.
 std::string builtAssets();
 
+/// The folder that the test-only content of that name is compiled into.
+std::string testAssets(const std::string& name);
+
 /// The tests/ folder of the source tree, for files that are kept beside a test.
 std::string testSources();
 

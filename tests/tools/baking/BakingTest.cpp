@@ -10,7 +10,7 @@ using support::looksLike;
 
 class Baking : public support::EngineTest {
 protected:
-    Baking() { addAssets(support::builtAssets() + "/../test-assets/baking"); }
+    Baking() { addAssets(support::testAssets("baking")); }
 };
 
 // The compiler and the engine each work out poses, and the compiler and the frame player each turn y over.

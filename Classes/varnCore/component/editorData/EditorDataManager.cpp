@@ -101,6 +101,12 @@ int EditorDataManager::getSystemVariateValue(int index) const {
     return variate != nullptr ? variate->value : -1;
 }
 
+void EditorDataManager::setSystemVariateValue(int index, std::int16_t value) {
+    if (SystemVariate* variate = findItem(variates_, index)) {
+        variate->value = value;
+    }
+}
+
 std::shared_ptr<const AnimationData> EditorDataManager::getAnimationDataBy(const std::string& name) {
     return findOrLoad(animations_, name, [&] {
         auto data = AnimationData::createWithFileName(GlobleConfig::getAnimationDataPath(name));

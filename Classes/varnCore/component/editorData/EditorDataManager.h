@@ -54,6 +54,7 @@ public:
 
     /// -1 for an index outside the table.
     int getSystemVariateValue(int index) const;
+    void setSystemVariateValue(int index, std::int16_t value);
 
     /// Loaded on first use and then shared. Null when the files cannot be read; the next call tries again.
     std::shared_ptr<const AnimationData> getAnimationDataBy(const std::string& name);

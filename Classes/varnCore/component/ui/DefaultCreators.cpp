@@ -13,6 +13,7 @@
 #include "varnCore/component/ui/UIListView.h"
 #include "varnCore/component/ui/UIManager.h"
 #include "varnCore/component/ui/UIMultiLayerCheckBoxGroup.h"
+#include "varnCore/component/ui/UIParticleBox.h"
 #include "varnCore/component/ui/UIProgressBar.h"
 #include "varnCore/component/ui/UIRelativeBox.h"
 #include "varnCore/component/ui/UIRichTextSimple.h"
@@ -56,6 +57,7 @@ void registerUIDefaultCreater() {
     registerWidget<UIJoyStickWithFourButton>(14);
     registerWidget<UIFlowLayoutPanel>(15);
     registerWidget<UIShrinkGroup>(16);
+    registerWidget<UIParticleBox>(17);
     registerWidget<UIScale9SpriteBox>(18);
     registerWidget<UIVideoPlayBox>(19);
     registerWidget<UIClipBox>(20);

@@ -1,6 +1,7 @@
 #include "varnCore/component/ui/UIButton.h"
 
 #include "engine/actions/Actions.h"
+#include "varnCore/component/ui/ControlManager.h"
 #include "varnCore/component/ui/UIManager.h"
 
 #include <algorithm>
@@ -57,6 +58,9 @@ void UIButton::initWith(const ElementData& data, bool isButtonControl) {
     } else {
         listenToOneFinger(data.isOn(Property::Swallow));
     }
+    if (const int index = data.getInt(Property::ControlIndex); index >= 0) {
+        reportToControlManager(index);
+    }
 }
 
 void UIButton::listenToOneFinger(bool swallow) {
@@ -77,6 +81,21 @@ void UIButton::listenToAllFingers() {
             onTouchCancel(*touch);
         }
     };
+}
+
+void UIButton::reportToControlManager(int index) {
+    const auto report = [index](ControlState state) {
+        return [index, state](UIBase*) { ControlManager::getInstance()->setButtonState(index, state, true); };
+    };
+    const auto reportEnd = [index, ended = report(ControlState::Ended)](UIBase* button) {
+        ControlManager::getInstance()->setButtonState(index, ControlState::Holding, false);
+        ended(button);
+    };
+    setTouchEnterCallback(report(ControlState::Began));
+    setTouchingCallback(report(ControlState::Holding));
+    setTouchDoubleCallback(report(ControlState::DoubleTap));
+    setTouchEndCallback(reportEnd);
+    setTouchCancelCallback(reportEnd);
 }
 
 void UIButton::setTouchEnable(bool enable) {
