@@ -1,8 +1,5 @@
+#include "LoopbackTest.h"
 #include "engine/services/HttpClient.h"
-#include "platform/desktop/services/CurlTransport.h"
-#include "tests/support/EngineTest.h"
-
-#include <httplib.h>
 
 #include <future>
 
@@ -14,32 +11,8 @@ using httplib::Request;
 using httplib::Response;
 using ::testing::HasSubstr;
 
-class Http : public support::EngineTest {
+class Http : public LoopbackTest {
 protected:
-    void SetUp() override {
-        setenv("no_proxy", "*", 1);
-        restartOn(
-            {platform.graphics, platform.audio, platform.video, transport, platform.clock, platform.host});
-    }
-
-    void TearDown() override {
-        EngineTest::TearDown();
-        if (listening.valid()) {
-            server->stop();
-            listening.wait();
-        }
-    }
-
-    /// Starts the server, once it has its handlers, and answers its address.
-    std::string serve(const std::string& scheme = "http") {
-        const int port = server->bind_to_any_port("127.0.0.1");
-        listening = std::async(std::launch::async, [this] { server->listen_after_bind(); });
-        while (!server->is_running()) {
-            std::this_thread::yield();
-        }
-        return scheme + "://127.0.0.1:" + std::to_string(port);
-    }
-
     HttpResponse fetch(HttpRequest request) {
         std::optional<HttpResponse> reply;
         http().send(std::move(request),
@@ -55,10 +28,6 @@ protected:
     }
 
     static std::string textOf(const HttpResponse& reply) { return {reply.body.begin(), reply.body.end()}; }
-
-    CurlTransport transport;
-    std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>();
-    std::future<void> listening;
 };
 
 TEST_F(Http, GetsPostsAndFollowsRedirects) {

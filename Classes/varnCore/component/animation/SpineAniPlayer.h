@@ -26,7 +26,6 @@ public:
 
     AniPlayerType getPlayerType() const override { return AniPlayerType::Spine; }
     BaseAniPlayer* clone(bool deep) const override;
-    engine::SkeletonNode* getSkeleton() const { return skeleton_; }
 
     void reset() override { setActionID(id_.actionId, true); }
     void resetAnimation(const AnimationID& id) override;
