@@ -174,7 +174,6 @@ void GameMainScene::weederActionControl(float duration, Area::Shape direction) {
             for (const auto& piece : reached) {
                 const int code = piece->getObjectType();
                 hitSwept(*piece);
-                runChainWaves();
                 moveTarget(code, piece->getCoord());
             }
         });
@@ -183,7 +182,10 @@ void GameMainScene::weederActionControl(float duration, Area::Shape direction) {
 
 void GameMainScene::hitSwept(ContainerObject& piece) {
     switch (infoOf(piece.getObjectType()).pieceClass) {
-    case PieceClass::Prop: return fire(static_cast<PropObject&>(piece));
+    case PieceClass::Prop:
+        fire(static_cast<PropObject&>(piece));
+        runChainWaves();
+        return;
     case PieceClass::MoveBarrier: return hitSweptMoveBarrier(static_cast<MoveBarrier&>(piece));
     case PieceClass::FixedBarrier: return hitSweptFixedBarrier(static_cast<FixedBarrier&>(piece));
     case PieceClass::Candy: createDeleSpine(piece.getCoord(), piece.getObjectType()); break;
@@ -309,8 +311,8 @@ void GameMainScene::extendCountdowns() {
 
 void GameMainScene::deleteSameColorAction(const CandyObject& candy) {
     playEffect("tuoluo");
-    SkeletonNode* top = playAndHold(*boardNode_, Skeleton::Pieces, "tuoluo1",
-                                    cellCentre(candy.getCoord()) + Vec2{0, kHalfCell}, kEffectZ);
+    const Ref<SkeletonNode> top = playAndHold(*boardNode_, Skeleton::Pieces, "tuoluo1",
+                                              cellCentre(candy.getCoord()) + Vec2{0, kHalfCell}, kEffectZ);
     top->addAnimation(0, "tuoluo2", true);
     top->setScale(0.8F);
     strikeColour(candy.getCoord(), candy.getCandyColorID(), kTopSparkZ, [this, top] {

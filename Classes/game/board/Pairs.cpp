@@ -167,7 +167,7 @@ void GameMainScene::startFlowerPair(Cell centre, ObjectKind partner) {
         showOverlay(true);
         startThunder();
         const std::string name = flowerAnimation(colour);
-        SkeletonNode* flower =
+        const Ref<SkeletonNode> flower =
             playLoop(*boardNode_, Skeleton::Effects, name + "1", cellCentre(centre), kEffectZ);
         flower->runAction(act::scaleTo(0.5F, 2));
         const Ref<Node> charge = addParticles(*boardNode_, "xuli", cellCentre(centre), kFlowerChargeZ);

@@ -143,7 +143,7 @@ void GameMainScene::ballBoomAction(const PropObject& piece) {
 void GameMainScene::windBoomAction(const PropObject& piece) {
     const int colour = colourOf(piece.getObjectType());
     const std::string name = flowerAnimation(colour);
-    SkeletonNode* flower =
+    const Ref<SkeletonNode> flower =
         playLoop(*boardNode_, Skeleton::Effects, name + "1", cellCentre(piece.getCoord()), kEffectZ);
     strikeColour(piece.getCoord(), colour, kEffectZ, [flower, name] { playLast(*flower, name + "2"); });
 }

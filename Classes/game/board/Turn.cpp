@@ -26,9 +26,6 @@ constexpr float kRestAfterCollection = 0.5F;
 } // namespace
 
 void GameMainScene::touchEndDecline() {
-    if (flags_.isPropTapped || flags_.isCandyBlasted || flags_.isBuyItemTurn) {
-        holdTurn();
-    }
     if (flags_.isPropTapped) {
         runPropTurn();
     } else if (flags_.isCandyBlasted) {
@@ -51,6 +48,7 @@ void GameMainScene::touchEndDecline() {
 }
 
 void GameMainScene::runPropTurn() {
+    holdTurn();
     if (std::exchange(flags_.isWindPairTurn, false)) {
         return; // finishBatches() carries on.
     }
@@ -80,6 +78,7 @@ float GameMainScene::takePairDelay() {
 }
 
 void GameMainScene::runGroupTurn() {
+    holdTurn();
     moveTarget();
     float wait = std::exchange(flags_.isBoomGroupBlasted, false) ? kBoomGroupDelay : kGroupDelay;
     wait += flags_.isJarBroken ? kGroupJarDelay : 0;
@@ -95,6 +94,7 @@ void GameMainScene::runGroupTurn() {
 }
 
 void GameMainScene::runSweepTurn() {
+    holdTurn();
     after(kSweepTime, [this] {
         flags_.isWeederSweep = false;
         objects_.weederQueue.clear();
@@ -106,14 +106,17 @@ void GameMainScene::runSweepTurn() {
     });
 }
 
+// A shuffle removes nothing, so nothing falls and nothing is counted.
 void GameMainScene::runShuffleTurn() {
     after(effectDelay_, [this] {
         forgetShellHits();
-        finishTurnStep();
+        flags_.isBuyItemTurn = false;
+        offerMove();
     });
 }
 
 void GameMainScene::runBoosterTurn() {
+    holdTurn();
     after(effectDelay_, [this] {
         flags_.isJarBroken = false;
         runChainWaves();
