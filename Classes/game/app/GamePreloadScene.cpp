@@ -4,6 +4,8 @@
 #include "engine/platform/Clock.h"
 #include "game/board/GameMainScene.h"
 #include "game/host/HostBridge.h"
+#include "game/scenes/GameLoadingScene.h"
+#include "game/screens/RunTimeConfigManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
 #include "game/state/RunDataManager.h"
@@ -29,10 +31,12 @@ void loadScreens() {
     registerUIDefaultCreater();
     screens.initUIDataWithFile("UI/uiform.bin");
     screens.initUIControlDataWithFile("UI/uicontrol.bin");
+    RunTimeConfigManager::registerUI();
 }
 
 void registerScenes() {
     registerState<GameMainScene>(GameState::Level);
+    registerState<GameLoadingScene>(GameState::Loading);
 }
 
 void loadEditorTables() {

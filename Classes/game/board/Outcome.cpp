@@ -4,6 +4,7 @@
 #include "game/board/GameMainScene.h"
 #include "game/host/DcUtil.h"
 #include "game/host/HostBridge.h"
+#include "game/screens/FormGameFailUI.h"
 #include "game/state/GameManager.h"
 #include "varnCore/component/core/SoundManager.h"
 #include "varnCore/component/ui/UIManager.h"
@@ -94,7 +95,11 @@ void GameMainScene::lose(bool byCountdown) {
 
 void GameMainScene::failAction() {
     HostBridge::closeBanner();
-    UIManager::getInstance()->popUpFormByName("fail");
+    if (auto* screen =
+            UIManager::screenOf<FormGameFailUI>(UIManager::getInstance()->popUpFormByName("fail"))) {
+        // The screen is in this scene, and calls back only while it is on stage.
+        screen->refreshMainScene([this] { refreshWinOrFail(); }, flags_.continuedOnce);
+    }
 }
 
 void GameMainScene::refreshWinOrFail() {

@@ -13,7 +13,6 @@ using engine::host;
 
 // Fixed values that the host expects.
 constexpr int kBannerPlacement = 4;
-constexpr int kReviveRewardId = 2;
 const std::string kNativeTag = "native";
 const std::string kNativeLayout = "native/vctory.json";
 

@@ -20,7 +20,8 @@ public:
     static void showBanner();
     static void closeBanner();
 
-    /// The outcome goes to VarnSDK::rewardAdCallback_.
+    /// The outcome goes to VarnSDK::rewardAdCallback_, with this id.
+    static constexpr int kReviveRewardId = 2;
     static bool hasRewardAd();
     static void showRewardAd();
 

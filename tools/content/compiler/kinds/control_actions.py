@@ -9,6 +9,7 @@ from compiler.art.palette import Palette
 from compiler.binary import ByteWriter
 from compiler.names import Names, unknown
 from compiler.project import Project
+from compiler.repetition import repeated_items
 from compiler.source import Source, is_number
 from compiler.words import split_words
 
@@ -24,7 +25,7 @@ class ControlActions:
     def __init__(self, project: Project) -> None:
         self.sources: Names[Source] = Names("control action")
         for document in project.documents(ENDINGS[0]):
-            for name, source in document.items():
+            for name, source in repeated_items(document):
                 self.sources.add(name, source, source)
 
     def number(self, source: Source) -> int:
@@ -210,7 +211,7 @@ def build(project: Project) -> None:
     for source in sources:
         out.where = source
         is_full = source.is_map() and ("from" in source or "do" in source)
-        state, steps = (source.only("from", "do")["from"], source["do"]) if is_full else (None, source)
+        state, steps = (source.only("from", "do", "each")["from"], source["do"]) if is_full else (None, source)
         out.uint8(bool(state))
         if state:
             _write_initial_state(project, out, state)

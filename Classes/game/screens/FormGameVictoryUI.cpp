@@ -1,0 +1,71 @@
+#include "game/screens/FormGameVictoryUI.h"
+
+#include "engine/actions/Actions.h"
+#include "game/host/HostBridge.h"
+#include "game/screens/ScreenTools.h"
+#include "game/state/GameManager.h"
+#include "game/state/RunDataManager.h"
+#include "game/state/Skeletons.h"
+#include "varnCore/component/ui/UIButton.h"
+
+namespace varn {
+
+using namespace engine;
+using namespace varnCore;
+
+namespace {
+
+constexpr float kButtonDelay = 1.2F;
+constexpr float kButtonFadeTime = 0.2F;
+constexpr int kOpaque = 255;
+constexpr float kAdvertisementDelay = 0.5F;
+
+} // namespace
+
+FormGameVictoryUI::FormGameVictoryUI(CustomControlCreateFuncParameters&& parameters) {
+    initWith(parameters);
+    gameManager().setFlag(flag::kGameOver, false);
+    gameManager().setFlag(flag::kGameWin, false);
+    const int wonLevel = runData().getLevelNum();
+    runData().setLevelNum(wonLevel + 1);
+    runData().judgeMaxLevelNum();
+
+    if (UIBase* holder = find("or22")) {
+        playLoop(*holder, Skeleton::Character, "kaixin_jiatouying");
+    }
+    setText("tb1", wonLevel);
+    addLateButton("bt1", false);
+    addLateButton("bt2", true);
+    if (gameManager().getFlag(flag::kIsOutSixLevel)) {
+        GameManager::doDelayFuction(this, kAdvertisementDelay, [this] {
+            if (const UIBase* place = find("or14"); place != nullptr && HostBridge::hasNative()) {
+                showNativeAdvertisement(place);
+            }
+        });
+    }
+}
+
+void FormGameVictoryUI::addLateButton(const std::string& name, bool continues) {
+    UIButton* button = onTap(name, [continues] {
+        gameManager().setFlag(flag::kIsContinueNotHome, continues);
+        leaveForMap();
+    });
+    if (button == nullptr) {
+        return;
+    }
+    button->setOpacity(0);
+    button->setEnableUserTouch(false);
+    GameManager::doDelayFuction(this, kButtonDelay, [button] {
+        button->setEnableUserTouch(true);
+        button->runAction(act::fadeIn(kButtonFadeTime));
+    });
+    // A press stops the button's actions, which would leave it half faded.
+    button->setTouchEnterCallback([](UIBase* pressed) { pressed->setOpacity(kOpaque); });
+}
+
+void FormGameVictoryUI::onExit() {
+    HostBridge::closeNativeBanner();
+    UICustomBase::onExit();
+}
+
+} // namespace varn

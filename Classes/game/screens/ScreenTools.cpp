@@ -1,0 +1,91 @@
+#include "game/screens/ScreenTools.h"
+
+#include "engine/skeleton/SkeletonNode.h"
+#include "game/host/HostBridge.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameState.h"
+#include "game/state/Skeletons.h"
+#include "game/state/Sounds.h"
+#include "game/state/StartupConfig.h"
+#include "varnCore/component/animation/AniPlayer.h"
+#include "varnCore/component/core/SoundManager.h"
+#include "varnCore/component/ui/UICheckBox.h"
+#include "varnCore/component/ui/UIManager.h"
+
+namespace varn {
+
+using namespace engine;
+using namespace varnCore;
+
+namespace {
+
+constexpr int kGoalPlateAction = 34;
+
+void bindSwitch(UICheckBox* box, bool isOn, void (*setOn)(bool)) {
+    if (box != nullptr) {
+        box->setCheckedWithoutChangeCallFunc(!isOn);
+        box->getChangeDelegate() += [box, setOn](UIBase*) { setOn(!box->isChecked()); };
+    }
+}
+
+void switchMusic(bool on) {
+    setMusicOn(on);
+    if (on) {
+        SoundManager::getInstance()->setMusicResume();
+    }
+}
+
+} // namespace
+
+UIBase* popUp(const std::string& screen) {
+    return UIManager::getInstance()->popUpFormByName(screen);
+}
+
+void removePopUp(const std::string& screen) {
+    UIManager::getInstance()->removePopUpFormByName(screen);
+}
+
+void leaveForMap() {
+    gameManager().setFlag(flag::kIsMapOrStage, true);
+    enterState(GameState::Loading);
+}
+
+void setOffered(UIBase* button, bool offered) {
+    if (button != nullptr) {
+        button->setEnableUserTouch(offered);
+        button->setVisible(offered);
+    }
+}
+
+Node* addPointingHand(Node& element, int z) {
+    SkeletonNode* hand = makeSkeleton("EFFECT/shou");
+    hand->setAnimation(0, "dianji", true);
+    element.addChild(hand, z);
+    return hand;
+}
+
+void addGoalIcon(Node& element, int code, float scale, float plateLift) {
+    if (AniPlayer* plate = AniPlayer::create("mainUI", kGoalPlateAction)) {
+        plate->setPosition(0, plateLift);
+        plate->setScale(scale);
+        element.addChild(plate);
+    }
+    if (AniPlayer* icon = GameManager::getTargetAni(code)) {
+        icon->setScale(scale);
+        element.addChild(icon);
+    }
+}
+
+void bindSoundSwitches(UIBase& screen, const std::string& musicBox, const std::string& soundBox) {
+    bindSwitch(screen.find<UICheckBox>(musicBox), isMusicOn(), switchMusic);
+    bindSwitch(screen.find<UICheckBox>(soundBox), isSoundOn(), setSoundOn);
+}
+
+void showNativeAdvertisement(const UIBase* element) {
+    if (element != nullptr) {
+        HostBridge::showNativeBanner(
+            StartupConfig::getInstance()->convertToAdaptiveRect(element->getDesignRect()));
+    }
+}
+
+} // namespace varn

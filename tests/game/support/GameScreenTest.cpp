@@ -1,0 +1,52 @@
+#include "tests/game/support/GameScreenTest.h"
+
+#include "varnCore/component/ui/UILabelBase.h"
+#include "varnCore/component/ui/UIManager.h"
+
+#include <stdexcept>
+
+namespace support {
+
+using namespace varnCore;
+
+UIBase& GameScreenTest::element(const std::string& screen, const std::string& name) {
+    const UIManager& screens = *UIManager::getInstance();
+    for (UIBase* form : {screens.getPopUpFormByName(screen), screens.getFormRootByName(screen)}) {
+        if (UIBase* found = form != nullptr ? form->findChildByName(screen, name) : nullptr) {
+            return *found;
+        }
+    }
+    throw std::out_of_range(screen + " shows no " + name);
+}
+
+std::string GameScreenTest::textOf(const std::string& screen, const std::string& label) {
+    return dynamic_cast<UILabelBase&>(element(screen, label)).getString();
+}
+
+std::vector<std::string> GameScreenTest::popUps() {
+    std::vector<std::string> names;
+    for (const UIBase* form : UIManager::getInstance()->getPopUpForms()) {
+        names.push_back(form->getFormName());
+    }
+    return names;
+}
+
+void GameScreenTest::press(const std::string& screen, const std::string& name) {
+    tap(element(screen, name).getRectOnScreen().centre());
+}
+
+void GameScreenTest::awaitPopUp(const std::string& screen) {
+    constexpr float kEntranceTime = 0.45F;
+    ASSERT_TRUE(stepUntil([&] { return isPoppedUp(screen); })) << screen << " never popped up";
+    stepSeconds(kEntranceTime);
+}
+
+std::vector<std::string> GameScreenTest::textsSentTo(std::string_view method) const {
+    std::vector<std::string> texts;
+    for (const engine::HostCall& call : platform.host.getCallsOf(method)) {
+        texts.push_back(std::get<std::string>(call.arguments.at(0)));
+    }
+    return texts;
+}
+
+} // namespace support
