@@ -15,6 +15,9 @@
 #include "varnCore/component/editorData/ParticleDataManager.h"
 #include "varnCore/component/editorData/SceneCommonDataManager.h"
 #include "varnCore/component/editorData/TovoActionDataManager.h"
+#include "game/state/Tutorials.h"
+#include "varnCore/component/particle/ExtendParticleDataManager.h"
+#include "varnCore/component/teach/TeachManager.h"
 #include "varnCore/component/ui/TovoActionCreater.h"
 #include "varnCore/component/ui/UIManager.h"
 
@@ -48,6 +51,7 @@ void loadEditorTables() {
 
 void loadSceneTables() {
     SoundManager::getInstance()->initWithFile("Scene/music.bin");
+    TeachDataManager::getInstance()->initWithFile("teachData.bin");
     SceneCommonDataManager::getInstance()->initWithFile("Scene/scene.config");
 }
 
@@ -56,11 +60,11 @@ void loadControlActions() {
     TovoActionDataManager::getInstance()->initWithFile("gameaction.bin");
 }
 
-void registerTutorialSteps() {}
-
 void loadGame() {
+    ExtendParticleDataManager::getInstance()->initWithFile("ParticleEx/particle.bin");
     runData().init();
     gameManager().init();
+    GamePreloadScene::registerTeachForMe();
 }
 
 void enterMap() {
@@ -74,7 +78,7 @@ struct Stage {
 
 constexpr Stage kStages[] = {
     {5, registerScenes},         {10, loadEditorTables}, {20, loadSceneTables}, {30, loadControlActions},
-    {35, registerTutorialSteps}, {50, loadGame},         {120, enterMap},
+    {35, registerUIDefaultTeachType}, {50, loadGame},         {120, enterMap},
 };
 
 } // namespace
@@ -89,6 +93,12 @@ bool GamePreloadScene::init() {
     scheduleUpdate();
     std::srand(engine::wallClock().getSeed());
     return true;
+}
+
+void GamePreloadScene::registerTeachForMe() {
+    TeachSourceTypeCallBackData kind = makeTapElementKind();
+    const int type = kind.type;
+    TeachManager::getInstance()->registerTeachSourceTypeCallBack(type, std::move(kind));
 }
 
 void GamePreloadScene::update(float /*dt*/) {

@@ -11,6 +11,9 @@ public:
     bool init() override;
     void update(float dt) override;
 
+    /// Adds the game's own kind of tutorial step.
+    static void registerTeachForMe();
+
 private:
     int frameCount_ = 0;
 };

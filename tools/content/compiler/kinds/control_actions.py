@@ -46,7 +46,7 @@ class _Arguments:
     def _next(self) -> Source:
         if not self._words:
             raise self._where.error("a value is missing")
-        return self._where.holding(self._words.pop(0))
+        return self._where.holding(self._words.pop(0).strip('"'))
 
     def _hundredths(self, *values: float) -> None:
         self._out.int32(*(round(100 * value) for value in values))
