@@ -15,7 +15,7 @@ struct EffectTest : support::EngineTest {
     using Emitter = engine::ParticleSystemQuadExtend;
 
     EffectTest() {
-        addAssets(support::builtAssets() + "/../test-assets/particle");
+        addAssets(support::testAssets("particle"));
         effects().initWithFile("ParticleEx/particle.bin");
     }
 

@@ -11,7 +11,7 @@ namespace varnCore {
 /// Shows the screen "main" of this folder's content, with its control actions loaded.
 struct ScriptedTest : support::EngineTest {
     ScriptedTest() {
-        addAssets(support::builtAssets() + "/../test-assets/teach");
+        addAssets(support::testAssets("teach"));
         GlobleConfig::getInstance()->setDesignSize({720, 1280});
         registerUIDefaultCreater();
         screens().initUIDataWithFile("UI/uiform.bin");
@@ -25,7 +25,9 @@ struct ScriptedTest : support::EngineTest {
         screens().initUISystem(&scene());
         screens().runWithFormByName("main");
     }
-    static UIBase* element(const std::string& name) { return screens().getFormRootByName("main")->find(name); }
+    static UIBase* element(const std::string& name) {
+        return screens().getFormRootByName("main")->find(name);
+    }
     static UIManager& screens() { return *UIManager::getInstance(); }
     static TovoActionDataManager& actions() { return *TovoActionDataManager::getInstance(); }
 };

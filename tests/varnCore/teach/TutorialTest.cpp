@@ -1,4 +1,5 @@
 #include "ScriptedTest.h"
+#include "engine/base/Log.h"
 #include "engine/scene/ColorLayer.h"
 #include "tests/support/ByteLayout.h"
 #include "varnCore/component/teach/TeachManager.h"
@@ -158,8 +159,8 @@ TEST_F(Tutorials, OnATallScreenTouchesCountWhereTheHoleIsDrawn) {
     startAndWait(kTapThrough);
 
     const Image picture = support::takeScreenshot(getEngine());
-    EXPECT_THAT(picture.getPixel(200, 1560 - 1080), looksLike(kWhite));
-    EXPECT_THAT(picture.getPixel(500, 1560 - 1080), looksLike({102, 102, 102}));
+    EXPECT_THAT(picture.at(200, 1560 - 1080), looksLike(kWhite));
+    EXPECT_THAT(picture.at(500, 1560 - 1080), looksLike({102, 102, 102}));
     tap(kOnTarget);
     EXPECT_FALSE(teach().isRunning());
 }

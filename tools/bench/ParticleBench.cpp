@@ -1,0 +1,44 @@
+#include "Allocations.h"
+#include "engine/Engine.h"
+#include "engine/base/Time.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "varnCore/component/particle/ExtendParticleDataManager.h"
+#include "varnCore/component/particle/ParticleSystemQuadExtend.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+/// One update, with its quads, of an emitter that keeps so many particles alive.
+void Particles(benchmark::State& state) {
+    HeadlessPlatform platform;
+    const Engine engine(platform.get(), {.assetFolders = {BRIMBALU_BENCH_ASSETS}});
+    varnCore::ExtendParticleDataManager::getInstance()->initWithFile("ParticleEx/particle.bin");
+    auto* emitter = ParticleSystemQuadExtend::create();
+    if (!emitter->initWithExtendParticalDataNamePath("load" + std::to_string(state.range(0)) +
+                                                     "\\main\\sparks")) {
+        state.SkipWithError("the benchmark's content is not built");
+        return;
+    }
+    const auto step = [emitter] {
+        emitter->update(kFrameTime);
+        benchmark::DoNotOptimize(emitter->getQuads().data());
+    };
+    for (int frame = 0; frame < 4 * kFramesPerSecond; ++frame) {
+        step();
+    }
+    {
+        const AllocationCounter allocations(state);
+        for ([[maybe_unused]] const auto iteration : state) {
+            step();
+        }
+    }
+    state.counters["per_particle"] = {static_cast<double>(emitter->getParticleCount()),
+                                      benchmark::Counter::kIsIterationInvariantRate |
+                                          benchmark::Counter::kInvert};
+}
+BENCHMARK(Particles)->Arg(1000)->Arg(10000);
+
+} // namespace
+} // namespace bench
