@@ -88,7 +88,6 @@ TEST_F(CheckBoxes, FoldAwayWhatAVariateHasUnlocked) {
         EditorDataManager::getInstance()->setSystemVariateValue(1, static_cast<std::int16_t>(rank));
         stepSeconds(0.5F);
     };
-    EditorDataManager::getInstance()->initSystemVariatesAndQuestVarWithFile("Scene/questvar.bin");
     show("gallery");
     const Vec2 slots[] = {centreOf("extra1"), centreOf("extra2"), centreOf("extra3")};
     setRank(1);

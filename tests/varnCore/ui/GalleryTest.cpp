@@ -105,6 +105,7 @@ TEST_P(Gallery, HoldsEveryTypeAndAnswersRealTouches) {
     step(5);
     EXPECT_EQ(ControlManager::getInstance()->getJoyState(0, ControlState::Holding).degree, 90);
     EXPECT_TRUE(ControlManager::getInstance()->getJoyState(1, ControlState::Holding).set);
+    look("touched");
 
     std::set<std::type_index> types;
     collectTypes(*ui().getRunningForm(), types);

@@ -1,60 +1,47 @@
 #include "varnCore/component/ui/ScreenData.h"
 
+#include "tests/support/ByteLayout.h"
 #include "tests/support/EngineTest.h"
 
 namespace varnCore {
 namespace {
 
 using Block = ScreenData::FormDataType;
+using support::ByteLayout;
 using testing::ElementsAre;
 using testing::Key;
 
-/// Spells out a file: numbers are 16 bits wide, texts have their length in front.
-class FileBytes {
-public:
-    FileBytes& operator<<(int number) {
-        bytes.insert(bytes.end(),
-                     {static_cast<std::uint8_t>(number >> 8), static_cast<std::uint8_t>(number)});
-        return *this;
+/// Block value i is `base` + i, but for the first.
+void addElement(ByteLayout& file, const char* name, const char* father, int base, bool isLong = false) {
+    file.text(name).text(father).i16(isLong ? 3 : 0);
+    for (int i = 1; i < (isLong ? 25 : 22); ++i) {
+        file.i16(base + i);
     }
-    FileBytes& operator<<(std::string_view text) {
-        *this << static_cast<int>(text.size());
-        bytes.insert(bytes.end(), text.begin(), text.end());
-        return *this;
-    }
-
-    /// Block value i is `base` + i, but for the first.
-    FileBytes& element(std::string_view name, std::string_view father, int base, bool isLong = false) {
-        *this << name << father << (isLong ? 3 : 0);
-        for (int i = 1; i < (isLong ? 25 : 22); ++i) {
-            *this << base + i;
-        }
-        return *this;
-    }
-
-    std::vector<std::uint8_t> bytes;
-};
-
-FileBytes formFile() {
-    FileBytes file;
-    file << 2 << "hero"
-         << "coin" << 1 << 2 << 7 << 8 << "unused group" << 1 << 8 << "shop";
-    return file.element("shop", "", 0)
-        .element("panel", "", 100, true)
-        .element("bt2", "panel", -200)
-        .element("bt10", "panel", 300)
-        .element("stray", "pnael", 400)
-        .element("bt2", "panel", 500)
-        .element("hen", "egg", 600)
-        .element("egg", "hen", 700);
 }
 
-FileBytes controlFile(int valueCount = 7) {
-    FileBytes file;
-    file << 1 << "every kind" << 7 << 1 << 0 << 2 << 3 << 4 << 5 << 6 << 1 << "shop" << 3;
-    file << "skipped" << -1;
-    file << "full" << 0 << valueCount << "hello" << 1 << 2 << -5 << 0xFF11 << 0x2233 << 0 << 50 << -5;
-    return file << "short" << 0 << 1 << "hello";
+ByteLayout formFile() {
+    ByteLayout file;
+    file.i16(2).text("hero").text("coin");
+    file.i16(1).i16(2, 7, 8).text("unused group");
+    file.i16(1).i16(8).text("shop");
+    addElement(file, "shop", "", 0);
+    addElement(file, "panel", "", 100, true);
+    addElement(file, "bt2", "panel", -200);
+    addElement(file, "bt10", "panel", 300);
+    addElement(file, "stray", "pnael", 400);
+    addElement(file, "bt2", "panel", 500);
+    addElement(file, "hen", "egg", 600);
+    addElement(file, "egg", "hen", 700);
+    return file;
+}
+
+ByteLayout controlFile(int valueCount = 7) {
+    ByteLayout file;
+    file.i16(1).text("every kind").i16(7).i16(1, 0, 2, 3, 4, 5, 6);
+    file.i16(1).text("shop").i16(3);
+    file.text("skipped").i16(-1);
+    file.text("full").i16(0, valueCount).text("hello").i32(0x10002).i16(-5).i32(0xFF112233, 50).i16(-5);
+    return file.text("short").i16(0, 1).text("hello");
 }
 
 class ScreenFiles : public support::EngineTest {
@@ -109,7 +96,7 @@ TEST_F(ScreenFiles, ThatAreMissingOrDamagedAreLoggedOnceAndNotUsed) {
         EXPECT_EQ(data.getFormTree("shop"), nullptr);
         EXPECT_EQ(data.getFormControls("shop"), nullptr);
     };
-    const auto expectEveryCutRefused = [&](const FileBytes& file, auto read) {
+    const auto expectEveryCutRefused = [&](const ByteLayout& file, auto read) {
         for (std::size_t size = 0; size < file.bytes.size(); ++size) {
             expectRefused(std::span(file.bytes).first(size), read);
         }

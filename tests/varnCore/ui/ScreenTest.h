@@ -3,6 +3,7 @@
 #include "engine/scene/View.h"
 #include "tests/support/PixelTest.h"
 #include "varnCore/component/core/GlobleConfig.h"
+#include "varnCore/component/editorData/EditorDataManager.h"
 #include "varnCore/component/editorData/SceneCommonDataManager.h"
 #include "varnCore/component/editorData/TovoActionDataManager.h"
 #include "varnCore/component/ui/TovoActionCreater.h"
@@ -19,6 +20,7 @@ protected:
         addAssets(support::testAssets("ui"));
         GlobleConfig::getInstance()->setDesignSize(kDesignSize);
         SceneCommonDataManager::getInstance()->initWithFile("Scene/scene.config");
+        EditorDataManager::getInstance()->initSystemVariatesAndQuestVarWithFile("Scene/questvar.bin");
         TovoActionCreater::init();
         TovoActionDataManager::getInstance()->initWithFile("gameaction.bin");
         registerUIDefaultCreater();

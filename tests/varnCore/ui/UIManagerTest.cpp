@@ -49,7 +49,7 @@ TEST_F(Forms, AreBuiltByTheirScreenClass) {
 
 TEST_F(Forms, LetAClassStandInForOneElement) {
     ui().registUICustomControlCreateFunc("nested", "bt2", [](CustomControlCreateFuncParameters&& parameters) {
-        CountingScreen::create(std::move(parameters));
+        CountingScreen::create(CustomControlCreateFuncParameters(parameters));
     });
     show("nested");
     stepSeconds(1);

@@ -15,6 +15,19 @@ using namespace engine;
 using support::isNear;
 using Widgets = ScreenTest;
 
+TEST_F(Widgets, OfEveryTypeMakeDoWithoutProperties) {
+    UIBase& form = show("other");
+    for (int type = 0; type < 23; ++type) {
+        UIBase* widget = ui().createUIControlBySourceControlType(type, "nested", "bt10", {type, {}});
+        form.addElement(widget);
+        widget->onChildCreateComplete();
+        EXPECT_EQ(widget->getDesignRect(), ui().getBlockRect("nested", "bt10")) << type;
+    }
+    form.runEnterAction();
+    tap({260, 590});
+    render();
+}
+
 TEST_F(Widgets, ABoxCatchesTouchesInsideItWhileItCanBeSeen) {
     show("boxes");
     listenTo(get("catcher"));

@@ -51,8 +51,8 @@ public:
     /// Has a class derived from UICustomBase build the whole form of that name.
     template <class Screen>
     void registerScreen(const std::string& name) {
-        registUICustomControlCreateFunc(name, name, [](CustomControlCreateFuncParameters&& parameters) {
-            Screen::create(std::move(parameters));
+        registUICustomControlCreateFunc(name, name, [](auto&& parameters) {
+            Screen::create(std::forward<decltype(parameters)>(parameters));
         });
     }
 
