@@ -48,13 +48,6 @@ void UIJoyStickBase::addAtCentre(Node* node) {
     }
 }
 
-void UIJoyStickBase::onChildCreateComplete() {
-    // Pinning names the place for the middle of the rectangle, which is not this element's origin.
-    settleAt(getPosition() + centre_);
-    UIBase::onChildCreateComplete();
-    settleAt(getPosition() - centre_);
-}
-
 void UIJoyStickBase::onExit() {
     if (finger_) {
         lift(*finger_);

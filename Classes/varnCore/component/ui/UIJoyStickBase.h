@@ -23,7 +23,6 @@ public:
     float getStrength() const;
     bool isTouching() const { return finger_.has_value(); }
 
-    void onChildCreateComplete() override;
     void onExit() override;
 
 protected:

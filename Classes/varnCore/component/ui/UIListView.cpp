@@ -73,7 +73,6 @@ void UIListView::onChildCreateComplete() {
         Node::removeChild(item, false);
         pushBackCustomItem(item);
     }
-    UIBase::onChildCreateComplete();
 }
 
 void UIListView::pushBackCustomItem(UIBase* item) {
