@@ -19,7 +19,7 @@ float limit(float width) {
 const Glyph* Font::getGlyph(char32_t code, GlyphShape shape) {
     shape.outline = limit(shape.outline);
     shape.blur = limit(shape.blur);
-    const auto [entry, isNew] = glyphs_.try_emplace({code, shape});
+    const auto [entry, isNew] = glyphs_.try_emplace({code, shape.toKey()});
     std::optional<Glyph>& glyph = entry->second;
     if (isNew) {
         glyph = makeGlyph(code, shape);

@@ -36,9 +36,11 @@ protected:
     virtual std::optional<Glyph> makeGlyph(char32_t code, const GlyphShape& shape) = 0;
 
 private:
+    using Key = std::pair<char32_t, decltype(GlyphShape().toKey())>;
+
     std::string name_;
     FontMetrics metrics_;
-    std::map<std::pair<char32_t, GlyphShape>, std::optional<Glyph>> glyphs_;
+    std::map<Key, std::optional<Glyph>> glyphs_;
 };
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/base/Geometry.h"
 
-#include <compare>
+#include <tuple>
 
 namespace engine {
 
@@ -26,7 +26,7 @@ struct GlyphShape {
     float outline = 0;
     float blur = 0;
 
-    auto operator<=>(const GlyphShape&) const = default;
+    auto toKey() const { return std::tuple(bold, silhouette, outline, blur); }
 };
 
 } // namespace engine

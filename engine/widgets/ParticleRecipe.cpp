@@ -79,10 +79,10 @@ std::optional<ParticleRecipe> ParticleRecipe::parse(const std::string& json) {
         return std::nullopt;
     }
     Recipe recipe;
-    for (const auto& entry : document.GetObject()) {
+    for (auto entry = document.MemberBegin(); entry < document.MemberEnd(); ++entry) {
         const Field* field =
-            std::ranges::find(kFields, std::string_view(entry.name.GetString()), &Field::key);
-        const auto readInto = [&](auto member) { return read(entry.value, recipe.*member); };
+            std::ranges::find(kFields, std::string_view(entry->name.GetString()), &Field::key);
+        const auto readInto = [&](auto member) { return read(entry->value, recipe.*member); };
         if (field == std::end(kFields) || !std::visit(readInto, field->member)) {
             return std::nullopt;
         }
