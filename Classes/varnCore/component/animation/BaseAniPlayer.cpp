@@ -30,12 +30,17 @@ AniPlayerType playerTypeOf(const std::string& name) {
 }
 
 template <class... Args>
-BaseAniPlayer* createOfType(AniPlayerType type, const Args&... args) {
-    switch (type) {
-    case AniPlayerType::Clip: return ClipAniPlayer::create(args...);
-    case AniPlayerType::Spine: return SpineAniPlayer::create(args...);
-    default: return nullptr;
+BaseAniPlayer* createPlayer(const std::string& name, const Args&... args) {
+    BaseAniPlayer* player = nullptr;
+    switch (playerTypeOf(name)) {
+    case AniPlayerType::Clip: player = ClipAniPlayer::create(args...); break;
+    case AniPlayerType::Spine: player = SpineAniPlayer::create(args...); break;
+    case AniPlayerType::None: break;
     }
+    if (player == nullptr) {
+        engine::reportMissing("animation", name);
+    }
+    return player;
 }
 
 const std::string& nameOfClass(int classIndex) {
@@ -46,11 +51,7 @@ const std::string& nameOfClass(int classIndex) {
 
 BaseAniPlayer* BaseAniPlayer::create(const std::string& name, int action, int sequence, bool selfUpdate,
                                      AniPlayState state, AniPlayType type) {
-    BaseAniPlayer* player = createOfType(playerTypeOf(name), name, action, sequence, selfUpdate, state, type);
-    if (player == nullptr) {
-        engine::reportMissing("animation", name);
-    }
-    return player;
+    return createPlayer(name, name, action, sequence, selfUpdate, state, type);
 }
 
 BaseAniPlayer* BaseAniPlayer::create(int classIndex, int action, int sequence, bool selfUpdate,
@@ -59,7 +60,7 @@ BaseAniPlayer* BaseAniPlayer::create(int classIndex, int action, int sequence, b
     if (classIndex < 0) {
         return nullptr;
     }
-    return create(nameOfClass(classIndex), action, sequence, selfUpdate, state, type);
+    return createPlayer(nameOfClass(classIndex), classIndex, action, sequence, selfUpdate, state, type);
 }
 
 BaseAniPlayer* BaseAniPlayer::create(const AnimationID& id) {
