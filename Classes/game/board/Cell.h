@@ -24,7 +24,7 @@ struct Cell {
     }
 
     constexpr Cell operator+(Cell step) const { return {x + step.x, y + step.y}; }
-    auto operator<=>(const Cell&) const = default;
+    auto operator<=>(const Cell&) const = default; // NOLINT(modernize-use-nullptr): it compares with 0
 };
 
 /// The cells that one hit reaches: `Area::row(cell)`, `Area::board()`.

@@ -40,6 +40,9 @@ protected:
     std::string picture() const { return drawBoard(board(), drawnSize_); }
     static varn::ContainerObject& pieceOn(varn::Cell cell);
     static bool isPoppedUp(const std::string& screen);
+
+    /// Gives the effect a silent file, so that its plays are counted whatever the content holds.
+    void listenFor(const std::string& effect) const { writeFile("music/" + effect + ".mp3", ""); }
     int countPlays(const std::string& effect) const;
 
     void tapCell(varn::Cell cell) { tap(board().screenPointOf(cell)); }
