@@ -5,17 +5,18 @@
 #include "game/board/GameMainScene.h"
 #include "game/host/HostBridge.h"
 #include "game/scenes/GameLoadingScene.h"
+#include "game/scenes/GameMapScene.h"
 #include "game/screens/RunTimeConfigManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
 #include "game/state/RunDataManager.h"
+#include "game/state/Tutorials.h"
 #include "varnCore/component/core/SoundManager.h"
 #include "varnCore/component/editorData/AIDataManager.h"
 #include "varnCore/component/editorData/EditorDataManager.h"
 #include "varnCore/component/editorData/ParticleDataManager.h"
 #include "varnCore/component/editorData/SceneCommonDataManager.h"
 #include "varnCore/component/editorData/TovoActionDataManager.h"
-#include "game/state/Tutorials.h"
 #include "varnCore/component/particle/ExtendParticleDataManager.h"
 #include "varnCore/component/teach/TeachManager.h"
 #include "varnCore/component/ui/TovoActionCreater.h"
@@ -39,6 +40,7 @@ void loadScreens() {
 
 void registerScenes() {
     registerState<GameMainScene>(GameState::Level);
+    registerState<GameMapScene>(GameState::Map);
     registerState<GameLoadingScene>(GameState::Loading);
 }
 
@@ -77,8 +79,9 @@ struct Stage {
 };
 
 constexpr Stage kStages[] = {
-    {5, registerScenes},         {10, loadEditorTables}, {20, loadSceneTables}, {30, loadControlActions},
-    {35, registerUIDefaultTeachType}, {50, loadGame},         {120, enterMap},
+    {5, registerScenes},      {10, loadEditorTables},           {20, loadSceneTables},
+    {30, loadControlActions}, {35, registerUIDefaultTeachType}, {50, loadGame},
+    {120, enterMap},
 };
 
 } // namespace

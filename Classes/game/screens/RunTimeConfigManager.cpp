@@ -1,9 +1,11 @@
 #include "game/screens/RunTimeConfigManager.h"
 
 #include "game/screens/FormGameFailUI.h"
+#include "game/screens/FormGameMapUI.h"
 #include "game/screens/FormGameOption2.h"
 #include "game/screens/FormGameStageUI.h"
 #include "game/screens/FormGameTarget.h"
+#include "game/screens/FormGameTarget2.h"
 #include "game/screens/FormGameTeach3.h"
 #include "game/screens/FormGameUseItem.h"
 #include "game/screens/FormGameVictory2.h"
@@ -15,11 +17,13 @@ namespace varn {
 void RunTimeConfigManager::registerUI() {
     varnCore::UIManager& screens = *varnCore::UIManager::getInstance();
     screens.registerScreen<FormGameStageUI>("stage");
+    screens.registerScreen<FormGameMapUI>("map");
     screens.registerScreen<FormGameVictoryUI>("victory");
     screens.registerScreen<FormGameVictory2>("victory2");
     screens.registerScreen<FormGameFailUI>("fail");
     screens.registerScreen<FormGameOption2>("option2");
     screens.registerScreen<FormGameTarget>("target");
+    screens.registerScreen<FormGameTarget2>("target2");
     screens.registerScreen<FormGameUseItem>("UseItem");
     screens.registerScreen<FormGameTeach3>("teach 3");
 }

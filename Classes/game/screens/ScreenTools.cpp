@@ -50,6 +50,24 @@ void leaveForMap() {
     enterState(GameState::Loading);
 }
 
+void setShown(Node* node, bool shown) {
+    if (node != nullptr) {
+        node->setVisible(shown);
+    }
+}
+
+void discard(Node* node) {
+    if (node != nullptr) {
+        node->removeFromParent();
+    }
+}
+
+void showAction(AniPlayer* animation, int action) {
+    if (animation != nullptr && animation->getPlayer() != nullptr) {
+        animation->getPlayer()->setActionID(action, true);
+    }
+}
+
 void setOffered(UIBase* button, bool offered) {
     if (button != nullptr) {
         button->setEnableUserTouch(offered);

@@ -7,8 +7,9 @@ class Node;
 }
 
 namespace varnCore {
+class AniPlayer;
 class UIBase;
-}
+} // namespace varnCore
 
 /// What several screens do alike. Each does nothing about an element that is null or missing.
 namespace varn {
@@ -19,6 +20,12 @@ void removePopUp(const std::string& screen);
 
 /// By way of the loading scene.
 void leaveForMap();
+
+void setShown(engine::Node* node, bool shown);
+void discard(engine::Node* node);
+
+/// Starts that action from its beginning.
+void showAction(varnCore::AniPlayer* animation, int action);
 
 /// Shows a button and lets it answer, or the opposite.
 void setOffered(varnCore::UIBase* button, bool offered);

@@ -19,7 +19,8 @@ void TeachManager::registerTeachSourceTypeCallBack(int kind, TeachSourceTypeCall
 
 UITeachLayerBase* TeachManager::getOverlay() const {
     const Node* topLayer = UIManager::getInstance()->getTopLayer();
-    return overlay_ != nullptr && topLayer != nullptr && overlay_->getParent() == topLayer ? overlay_.get() : nullptr;
+    return overlay_ != nullptr && topLayer != nullptr && overlay_->getParent() == topLayer ? overlay_.get()
+                                                                                           : nullptr;
 }
 
 void TeachManager::runTeachByIndex(int tutorial) {
@@ -39,11 +40,18 @@ void TeachManager::runTeachByIndex(int tutorial) {
 }
 
 void TeachManager::runNextTeachData() {
+    const int stepCount = TeachDataManager::getInstance()->getTeachDataCountByIndex(tutorial_);
     if (!isRunning()) {
+        // The tap that finished the tutorial has started another scene, and the overlay goes with the old
+        // one.
+        if (overlay_ != nullptr && overlay_->isRunning() && step_ + 1 == stepCount) {
+            overlay_ = nullptr;
+            reportEnd();
+        }
         return;
     }
     UIManager::getInstance()->setIgnoreScrollCheck(false);
-    if (++step_ < TeachDataManager::getInstance()->getTeachDataCountByIndex(tutorial_)) {
+    if (++step_ < stepCount) {
         overlay_->resetStepFrames();
         enterStep();
     } else {
@@ -73,18 +81,23 @@ void TeachManager::setTeachEnd() {
             return;
         }
         overlay->removeFromParent();
-        // A copy, since the callback may start a tutorial and replace itself.
-        if (const auto callback = endCallback) {
-            callback();
-        }
+        reportEnd();
     });
+}
+
+void TeachManager::reportEnd() const {
+    // A copy, since the callback may start a tutorial and replace itself.
+    if (const auto callback = endCallback) {
+        callback();
+    }
 }
 
 const TeachSourceTypeCallBackData* TeachManager::findKind(const UITeachLayerBase& overlay) const {
     if (&overlay != getOverlay()) {
         return nullptr;
     }
-    const auto found = kinds_.find(TeachDataManager::getInstance()->getTeachDataSourceTypeByIndex(tutorial_, step_));
+    const auto found =
+        kinds_.find(TeachDataManager::getInstance()->getTeachDataSourceTypeByIndex(tutorial_, step_));
     return found != kinds_.end() ? &found->second : nullptr;
 }
 

@@ -47,6 +47,7 @@ private:
     /// Null unless the overlay is the running one and its step's kind is registered.
     const TeachSourceTypeCallBackData* findKind(const UITeachLayerBase& overlay) const;
     void enterStep();
+    void reportEnd() const;
 
     int tutorial_ = kNone;
     int step_ = kNone;

@@ -1,0 +1,29 @@
+#include "game/scenes/GameMapScene.h"
+
+#include "game/host/HostBridge.h"
+#include "game/state/Sounds.h"
+#include "varnCore/component/core/SoundManager.h"
+#include "varnCore/component/ui/UIManager.h"
+
+namespace varn {
+
+using namespace engine;
+using namespace varnCore;
+
+bool GameMapScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    UIManager::getInstance()->initUISystem(this);
+    UIManager::getInstance()->runWithFormByName("map");
+    addListener<KeyListener>()->onReleased = [](Key key) {
+        if (key == Key::Back) {
+            HostBridge::onQuit();
+        }
+    };
+    SoundManager::getInstance()->perFrameCapOn = true;
+    playMusic(Music::Map);
+    return true;
+}
+
+} // namespace varn
