@@ -95,6 +95,9 @@ void GameMainScene::showMoves() {
 }
 
 void GameMainScene::warnOfFewMoves() {
+    if (!flags_.isPlaying) {
+        return;
+    }
     if (getMovesLeft() == kFirstWarning) {
         slideInAndOut(findElement("or14"));
     } else if (getMovesLeft() == kLastWarning) {

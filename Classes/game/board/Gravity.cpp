@@ -17,14 +17,18 @@ constexpr float kNewPieceBounce = 20;
 constexpr float kBounceTime = 0.05F;
 constexpr float kSettleTime = 0.1F;
 
-/// One row above the tallest board. The goals are higher up, so a piece stays hidden until it is this low.
-constexpr float kCurtainAboveCentre = (kMaxBoardSide + 1) * kHalfCell;
+/// A new piece fades in over this part of its last cell outside the board, so that those who wait cover
+/// nothing.
+constexpr float kFadeLength = 0.7F * kCellSize;
 
 constexpr const char* kFruitSplashes[kFruitCount] = {"xigua", "chengzi", "huolongguo", "mihoutao"};
 constexpr int kSplashZ = 300;
 
-void hideBehindCurtain(Node& piece, float /*progress*/) {
-    piece.setVisible(piece.getPosition().y <= designCentre().y + kCurtainAboveCentre);
+void fadeInBy(Node& piece, float distanceOutside) {
+    constexpr float kOpaque = 255;
+    const float share = std::clamp((kCellSize - distanceOutside) / kFadeLength, 0.0F, 1.0F);
+    piece.setOpacity(static_cast<std::uint8_t>(kOpaque * share));
+    piece.setVisible(share > 0);
 }
 
 } // namespace
@@ -91,12 +95,19 @@ void GameMainScene::startFall(ContainerObject& piece, float speed, float bounce)
     const float time = distanceBetween(piece.getPosition(), target) / speed;
     fallDelay_ = std::max(fallDelay_, time);
 
-    auto fall = act::spawn(act::moveTo(time, target), act::tween(time, hideBehindCurtain));
+    const Cell cell = piece.getCoord();
+    const Vec2 entrance = cellCentre(slideRight_ ? grid_.rowLeftList[cell.y] : grid_.colTopList[cell.x]);
+    const auto reveal = [entrance, slides = slideRight_](Node& node, float /*progress*/) {
+        const Vec2 offset = node.getPosition() - entrance;
+        fadeInBy(node, slides ? -offset.x : offset.y);
+    };
+
+    auto fall = act::spawn(act::moveTo(time, target), act::tween(time, reveal));
     auto rebound = act::moveBy(kBounceTime, slideRight_ ? Vec2{-bounce, 0} : Vec2{0, bounce});
     auto splash = piece.getIsBarrierGroupMain() ? act::call([this, &piece] { landFruit(piece); }) : nullptr;
     piece.runMotion(act::sequence(std::move(fall), std::move(rebound), std::move(splash),
                                   act::moveTo(kSettleTime, target)));
-    hideBehindCurtain(piece, 0);
+    reveal(piece, 0);
 }
 
 void GameMainScene::landFruit(const ContainerObject& fruit) {

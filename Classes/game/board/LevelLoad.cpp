@@ -14,6 +14,26 @@ using LevelData = RunDataManager::LevelData;
 
 namespace {
 
+constexpr int kEndsRow = 1;
+constexpr int kEndsColumn = 2;
+
+struct BorderTile {
+    const char* file;
+    int z;
+
+    /// For a cell inside the board, at the end of its row, at the end of its column, and at both.
+    bool isUsedAt[4];
+};
+
+constexpr BorderTile kBorderTiles[] = {
+    {"border/outline.png", -1, {false, true, true, true}},
+    {"border/borderBg_0.png", 0, {false, false, false, true}},
+    {"border/borderBg_1.png", 1, {false, false, true, false}},
+    {"border/borderBg_2.png", 1, {false, true, false, false}},
+    {"border/blankBg.png", 2, {true, true, true, false}},
+    {"border/blankBg_0.png", 2, {false, false, false, true}},
+};
+
 // How often each is listed among the things that a jar may leave; a flower is listed once.
 constexpr int kCandyDropWeight = 6;
 constexpr int kLineAndBallDropWeight = 5;
@@ -268,30 +288,21 @@ void GameMainScene::noteIfHole(Cell cell) {
 }
 
 void GameMainScene::initBorder() {
-    constexpr int kCornerZ = 0;
-    constexpr int kEdgeZ = 1;
-    constexpr int kFloorZ = 2;
-
-    for (const Cell cell : grid_.playableCellList) {
-        const auto addTile = [&](const char* file, int z) {
-            auto* tile = engine::create<Sprite>(file);
-            tile->setPosition(cellCentre(cell));
-            boardNode_->addChild(tile, z);
-        };
-        const auto isGap = [this](Cell other) { return !contains(grid_.playableCellList, other); };
+    const auto isGap = [this](Cell cell) { return !contains(grid_.playableCellList, cell); };
+    const auto edgesOf = [&](Cell cell) {
         const auto [left, below, above, right] = cell.neighbours();
-        const bool endsRow = isGap(left) || isGap(right);
-        const bool endsColumn = isGap(below) || isGap(above);
-
-        if (endsRow && endsColumn) {
-            addTile("border/blankBg_0.png", kFloorZ);
-            addTile("border/borderBg_0.png", kCornerZ);
-            continue;
+        return (isGap(left) || isGap(right) ? kEndsRow : 0) |
+               (isGap(below) || isGap(above) ? kEndsColumn : 0);
+    };
+    // Picture by picture, so that each is one draw call whatever the board's shape.
+    for (const BorderTile& kind : kBorderTiles) {
+        for (const Cell cell : grid_.playableCellList) {
+            if (kind.isUsedAt[edgesOf(cell)]) {
+                auto* tile = engine::create<Sprite>(kind.file);
+                tile->setPosition(cellCentre(cell));
+                boardNode_->addChild(tile, kind.z);
+            }
         }
-        if (endsRow || endsColumn) {
-            addTile(endsColumn ? "border/borderBg_1.png" : "border/borderBg_2.png", kEdgeZ);
-        }
-        addTile("border/blankBg.png", kFloorZ);
     }
 }
 

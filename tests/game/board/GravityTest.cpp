@@ -89,7 +89,7 @@ TEST_F(Gravity, NewPiecesQueueUpOutsideTheBoardAndKeepClearOfTheGoals) {
     }
     while (!board().takesTaps()) {
         for (const auto& candy : candies) {
-            ASSERT_TRUE(!candy->isVisible() || candy->getPosition().y <= board().cellCentre({0, 9}).y);
+            ASSERT_TRUE(!candy->isVisible() || candy->getPosition().y < board().cellCentre({0, 9}).y);
         }
         step();
     }

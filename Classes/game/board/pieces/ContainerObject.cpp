@@ -48,6 +48,7 @@ ActionPtr randomWiggle() {
 } // namespace
 
 ContainerObject::ContainerObject(int code) {
+    setCascadeOpacityEnabled(true);
     setObjectType(code);
     setProperty(lifeOf(code), info_->hurtBy != HurtBy::Nothing, info_->hurtBy == HurtBy::BlastsAndGroups);
     addSkeletonView();
