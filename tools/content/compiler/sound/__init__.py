@@ -1,0 +1,1 @@
+"""Turns scores into samples and samples into MP3."""
