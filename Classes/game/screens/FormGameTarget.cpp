@@ -34,8 +34,9 @@ FormGameTarget::FormGameTarget(CustomControlCreateFuncParameters&& parameters) {
         showGoals(*panel);
     }
     if (UIBase* holder = find("or9")) {
-        playLoop(*holder, Skeleton::Character, "kaixin", kCharacterPlace)
-            ->setScale(Vec2{-1, 1} * kCharacterScale);
+        SkeletonNode* character = playLoop(*holder, Skeleton::Character, "kaixin", kCharacterPlace);
+        character->setScale(kCharacterScale);
+        character->setFlippedX(true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/base/Settings.h"
 #include "engine/scene/View.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "game/host/VarnSDK.h"
 #include "game/scenes/GameLoadingScene.h"
 #include "game/state/GameManager.h"
@@ -93,9 +94,13 @@ TEST_F(LevelScreens, TheDisplayLinesUpAnyNumberOfGoalsAboutItsMiddle) {
 
 TEST_F(LevelScreens, AnIntroductionHoldsBackTheBoardOnTheFirstVisitOnly) {
     constexpr int kTenthIntroduction = 24;
+    writeFile("spine/otherEff/001.atlas", R"({"pages": [], "regions": {}})");
+    writeFile("spine/otherEff/001.json", R"({"animations": {"010": {"duration": 1}}})");
     reach(kTenthIntroduction);
     enter(parseLevel(kSmallBoard), kTenthIntroduction);
     EXPECT_NEAR(timeUntil([] { return isPoppedUp("teach 3"); }), 2.4, 0.05);
+    const auto& demonstration = dynamic_cast<SkeletonNode&>(*element("teach 3", "or7").getChildren().at(0));
+    EXPECT_EQ(demonstration.getAnimationName(), "010");
     stepSeconds(10);
     EXPECT_FALSE(board().isPlaying());
     press("teach 3", "bt1");
