@@ -274,7 +274,7 @@ void FormGameMapUI::bottomToTopTmxMap() {
     TileMap* segment = segments_.front();
     segment->setPositionY(topOf(segments_.back()));
     segment->setTag(segments_.back()->getTag() + 1);
-    std::ranges::rotate(segments_, segments_.begin() + 1);
+    std::rotate(segments_.begin(), segments_.begin() + 1, segments_.end());
     updateMapInfo(segment);
     restackSegments();
 }
@@ -283,7 +283,7 @@ void FormGameMapUI::topTobottomTmxMap() {
     TileMap* segment = segments_.back();
     segment->setPositionY(footOf(segments_.front()) - heightOf(segment));
     segment->setTag(segments_.front()->getTag() - 1);
-    std::ranges::rotate(segments_, segments_.end() - 1);
+    std::rotate(segments_.begin(), segments_.end() - 1, segments_.end());
     updateMapInfo(segment);
     restackSegments();
 }
