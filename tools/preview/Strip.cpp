@@ -1,19 +1,26 @@
 #include "Strip.h"
 
+#include "engine/Engine.h"
+#include "engine/Services.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/Label.h"
 #include "engine/tilemap/TileMap.h"
 #include "varnCore/component/animation/AniPlayer.h"
 #include "varnCore/component/editorData/EditorDataManager.h"
 #include "varnCore/component/editorData/SceneCommonDataManager.h"
+#include "varnCore/component/particle/ExtendParticleDataManager.h"
 
 #include <fnmatch.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace preview {
 
@@ -25,6 +32,7 @@ namespace {
 constexpr Color kMarkColor{255, 0, 255, 255};
 constexpr Size kMarkSize{10, 10};
 constexpr float kMarkTextSize = 26;
+constexpr float kLongestEffect = 4;
 
 bool isSelected(const std::string& name, const Selection& selection) {
     const auto matches = [&](const std::string& pattern) {
@@ -46,7 +54,7 @@ std::vector<float> chooseTimes(float duration, const Selection& selection) {
 }
 
 Strip makeStrip(const std::string& title, float duration, const Selection& selection,
-                const std::function<Node*(float time)>& makeNode) {
+                const std::function<Ref<Node>(float time)>& makeNode) {
     Strip strip{title, {}};
     const std::vector<float> times = chooseTimes(duration, selection);
     for (const float time : times) {
@@ -65,6 +73,25 @@ std::optional<float> getDuration(const AnimationData& data, int action) {
         showsSomething = showsSomething || !data.getFrameModules(sequence.frame).empty();
     }
     return showsSomething ? std::optional(static_cast<float>(ticks - 1) * kFrameTime) : std::nullopt;
+}
+
+struct PlayedEffect {
+    Ref<Node> node;
+    float time = 0;
+};
+
+/// Plays an effect, alike every time, until `time` or its end. The node also holds whatever it has spawned.
+PlayedEffect playEffect(Engine& engine, const std::string& name, float time) {
+    std::srand(1);
+    seedRandom(1);
+    PlayedEffect played{makeRef<Node>()};
+    played.node->addChild(ExtendParticleDataManager::getInstance()->createParticleGroupByName(name));
+    director().getRunningScene()->addChild(played.node);
+    for (; played.time <= time && !played.node->getChildren().empty(); played.time += kFrameTime) {
+        engine.runFrameUnseen();
+    }
+    played.node->removeFromParent();
+    return played;
 }
 
 void markObject(TileMap& map, const MapObject& object, const std::string& text) {
@@ -113,6 +140,22 @@ std::vector<Strip> makeActorStrips(const std::string& name, const Selection& sel
                 }
                 return player;
             }));
+        }
+    }
+    return strips;
+}
+
+std::vector<Strip> makeParticleStrips(Engine& engine, const Selection& selection) {
+    auto* effects = ExtendParticleDataManager::getInstance();
+    effects->initWithFile("ParticleEx/particle.bin");
+    director().showScene(create<Scene>());
+    engine.runFrameUnseen();
+
+    std::vector<Strip> strips;
+    for (const std::string& name : effects->getParticleGroupNames()) {
+        if (isSelected(name, selection)) {
+            strips.push_back(makeStrip(name, playEffect(engine, name, kLongestEffect).time, selection,
+                                       [&](float time) { return playEffect(engine, name, time).node; }));
         }
     }
     return strips;

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace preview {
 
 /// A row of moments of one animation. Each node is off stage, and holds still.
@@ -31,6 +35,9 @@ struct Selection {
 /// `path` is the skeleton's two files without their endings.
 std::vector<Strip> makeSkeletonStrips(const std::string& path, const Selection& selection);
 std::vector<Strip> makeActorStrips(const std::string& name, const Selection& selection);
+
+/// Effects are played on the engine's stage, to their end or for a few seconds.
+std::vector<Strip> makeParticleStrips(engine::Engine& engine, const Selection& selection);
 
 /// The maps with their objects marked.
 std::vector<Strip> makeMapStrips(const std::vector<std::string>& files);

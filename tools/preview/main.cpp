@@ -22,10 +22,13 @@ struct Request {
 };
 
 void describeOptions(CLI::App& app, Request& request) {
-    app.add_option("kind", request.kind)->required()->check(CLI::IsMember({"skeleton", "actor", "map"}));
-    app.add_option("name", request.name, "As spine/jiaose1, basicCandy or ScrollMap/map01.tmx")->required();
+    app.add_option("kind", request.kind)
+        ->required()
+        ->check(CLI::IsMember({"skeleton", "actor", "particles", "map"}));
+    app.add_option("name", request.name, "As spine/jiaose1, basicCandy, red0* or ScrollMap/map01.tmx")
+        ->required();
     app.add_option("which", request.selection.patterns,
-                   "Patterns of animation names or action numbers; more maps");
+                   "Patterns of animation names or action numbers; more effects or maps");
     app.add_option("-o,--out", request.out, "The PNG to write")->capture_default_str();
     app.add_option("--assets", request.assets,
                    "Where the compiled content is; beside this program's folder by default");
@@ -53,25 +56,25 @@ std::string getBuiltAssets() {
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "assets";
 }
 
-std::vector<Strip> makeStrips(const Request& request) {
+std::vector<Strip> makeStrips(engine::Engine& engine, const Request& request) {
     if (request.kind == "skeleton") {
         return makeSkeletonStrips(request.name, request.selection);
     }
     if (request.kind == "actor") {
         return makeActorStrips(request.name, request.selection);
     }
-    std::vector<std::string> files = request.selection.patterns;
-    files.insert(files.begin(), request.name);
-    return makeMapStrips(files);
+    Selection named = request.selection;
+    named.patterns.insert(named.patterns.begin(), request.name);
+    return request.kind == "particles" ? makeParticleStrips(engine, named) : makeMapStrips(named.patterns);
 }
 
 bool run(const Request& request) {
     engine::HeadlessPlatform platform;
     engine::EngineOptions options;
     options.assetFolders = request.assets.empty() ? std::vector{getBuiltAssets()} : request.assets;
-    const engine::Engine engine(platform.get(), options);
+    engine::Engine engine(platform.get(), options);
 
-    const std::vector<Strip> strips = makeStrips(request);
+    const std::vector<Strip> strips = makeStrips(engine, request);
     if (strips.empty()) {
         engine::logLine("Nothing of %s is selected", request.name.c_str());
         return false;
@@ -88,7 +91,8 @@ bool run(const Request& request) {
 } // namespace preview
 
 int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
-    CLI::App app("Draws frame strips of a skeleton or an actor, or a tile map, as the game would.");
+    CLI::App app(
+        "Draws frame strips of a skeleton, an actor or particle effects, or a tile map, as the game would.");
     preview::Request request;
     preview::describeOptions(app, request);
     CLI11_PARSE(app, argc, argv);

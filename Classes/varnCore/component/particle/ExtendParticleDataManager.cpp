@@ -45,6 +45,15 @@ void ExtendParticleDataManager::initWithFile(const std::string& path) {
     eventHandlers.try_emplace(kSpawnEvent, spawnBesideOwner);
 }
 
+std::vector<std::string> ExtendParticleDataManager::getParticleGroupNames() const {
+    std::vector<std::string> names;
+    names.reserve(file_.groupRecords.size());
+    for (const auto& [name, record] : file_.groupRecords) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 ParticleGroup* ExtendParticleDataManager::createParticleGroupByName(const std::string& name) const {
     const ParticleGroupEditorData* record = find(file_.groupRecords, name);
     if (record == nullptr) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace varnCore {
 
@@ -29,6 +30,7 @@ public:
     void initWithFile(const std::string& path);
 
     bool hasParticleGroup(const std::string& name) const { return file_.groupRecords.contains(name); }
+    std::vector<std::string> getParticleGroupNames() const;
 
     /// Null for a name that the file does not define, which counts as a missing thing.
     ParticleGroup* createParticleGroupByName(const std::string& name) const;

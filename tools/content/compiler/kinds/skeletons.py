@@ -50,7 +50,7 @@ def shared_setting(documents: list[Source], key: str) -> Source:
 def all_skeletons(project: Project) -> list[Skeleton]:
     documents = defaultdict(list)
     for document in project.documents(SKELETON_ENDING):
-        document.only("output", "sheet", "atlas", "actor", "motions", "rigs", "animations")
+        document.only("output", "sheet", "atlas", "actor", "motions", "rigs", "pieces", "animations")
         if document["output"] or document["animations"]:
             documents[document["output"].text()].append(document)
     return [Skeleton(project, output, files) for output, files in documents.items()]

@@ -3,7 +3,7 @@
 from collections import defaultdict
 from pathlib import Path, PurePosixPath
 
-from compiler.names import unknown
+from compiler.names import Names, unknown
 from compiler.project import Project
 from compiler.repetition import repeated_items
 from compiler.source import Source, is_number
@@ -29,6 +29,7 @@ class Library:
         self._motions: dict[str, list[Source]] = defaultdict(list)
         self._rigs: dict[str, list[Source]] = defaultdict(list)
         self._animations: dict[str, list[Source]] = defaultdict(list)  # By "owner:name".
+        self.pieces: Names[Source] = Names("piece")
         self._owners: dict[Path, str] = {}
         for document in project.documents(SKELETON_ENDING):
             owner = PurePosixPath(document["output"].text("")).name
@@ -55,6 +56,8 @@ class Library:
             self._motions[name].append(motion)
         for name, rig in repeated_items(document["rigs"]):
             self._rigs[name].append(rig)
+        for name, piece in repeated_items(document["pieces"]):
+            self.pieces.add(name, piece, piece)
         for name, animation in animations:
             self._animations[f"{owner}:{name}"].append(animation)
 

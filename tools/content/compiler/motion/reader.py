@@ -5,6 +5,7 @@ from dataclasses import replace
 
 from compiler.art.palette import WHITE, Palette
 from compiler.art.pictures import Picture, Pictures
+from compiler.motion.board import Board
 from compiler.motion.burst import BURST_OPTIONS, burst_shards
 from compiler.motion.keys import CHANNELS, KeyReader
 from compiler.motion.library import Library
@@ -14,7 +15,8 @@ from compiler.project import Project
 from compiler.source import Source
 from compiler.words import FLAG, NAME, ONE, ONE_OR_TWO, TWO, read_options, split_words
 
-_ANIMATION_KEYS = ("parts", "keys", "length", "like", "with", "each", "step", "sounds", "collision", "attack", "data")
+_ANIMATION_KEYS = ("parts", "keys", "length", "like", "with", "each", "board", "step", "sounds", "collision", "attack",
+                   "data")
 _PART_OPTIONS = {"on": NAME, "at": TWO, "rotate": ONE, "scale": ONE_OR_TWO, "alpha": ONE, "tint": NAME, "add": FLAG,
                  "from": ONE, "until": ONE, "z": ONE}
 _MORE_OPTIONS = {"text": {"size": ONE, "fill": NAME, "outline": NAME},
@@ -46,10 +48,14 @@ class AnimationReader:
         if like := source["like"]:
             base = self._use(split_words(like), like, depth)
             animation.parts, animation.length = base.parts, base.length
-        for name, line in source["parts"].items():
+        parts, keyed = source["parts"].items(), source["keys"].items()
+        if source["board"]:
+            board = Board(source["board"], self._library.pieces, source["length"].positive())
+            parts, keyed = [*board.parts.items(), *parts], [*board.keys.items(), *keyed]
+        for name, line in parts:
             self._read_entry(animation, name, line, depth)
         _check_parents(animation)
-        for target, keys in source["keys"].items():
+        for target, keys in keyed:
             self._read_keys(animation, target, keys)
         ends = [line.end for part in animation.parts.values() for line in part.timelines]
         animation.length = source["length"].number(max([animation.length, *ends]))
