@@ -175,7 +175,7 @@ public:
     void addListener(Listener* listener);
     const std::vector<Ref<Listener>>& getListeners() const { return listeners_; }
 
-    /// Whether this node clips the point away, so that a touch beginning there reaches nothing below it.
+    /// Whether a touch that begins at the point is kept from this node's descendants, as where it clips them.
     virtual bool hidesPoint(Vec2 /*worldPoint*/) const { return false; }
 
     // Drawing

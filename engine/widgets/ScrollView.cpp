@@ -128,7 +128,11 @@ void ScrollView::letGo() {
 }
 
 bool ScrollView::hidesPoint(Vec2 worldPoint) const {
-    return !containsWorldPoint(worldPoint);
+    return isRushing() || !containsWorldPoint(worldPoint);
+}
+
+bool ScrollView::isRushing() const {
+    return enabled_ && glideRate_ == kFlingRate && glm::length(glide_) * kFlingRate >= kSlowestFling;
 }
 
 Vec2 ScrollView::clampToEnds(Vec2 position) const {
@@ -146,7 +150,7 @@ Vec2 ScrollView::getOverrun() const {
 }
 
 bool ScrollView::beginDrag(const Touch& touch) {
-    if (!enabled_ || drag_ || !isShown() || hidesPoint(touch.location)) {
+    if (!enabled_ || drag_ || !isShown() || !containsWorldPoint(touch.location)) {
         return false;
     }
     drag_ = Drag{.finger = touch.id};

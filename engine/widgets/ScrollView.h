@@ -18,7 +18,8 @@ struct Touch;
 ///     view->setInnerContainerSize({720, 5000});
 ///     view->addChild(map); // goes into the container
 ///
-/// A drag scrolls even when it starts on a button inside. What is clipped away takes no touches.
+/// A drag scrolls even when it starts on a button inside. What is clipped away takes no touches, and
+/// a touch that catches a fling does nothing but stop it.
 class ScrollView : public Node {
 public:
     enum class Direction { None, Vertical, Horizontal, Both };
@@ -95,6 +96,8 @@ private:
     void continueDrag(const Touch& touch);
     void endDrag(const Touch& touch, bool fling);
     void letGo();
+    /// Flung, and still too fast for the player to aim at anything inside.
+    bool isRushing() const;
     Vec2 follow(Vec2 way) const;
     Vec2 getDragVelocity() const;
     Vec2 getOverrun() const;

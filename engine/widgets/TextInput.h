@@ -12,8 +12,7 @@ enum class Key;
 
 /// A field that takes typing from a tap on it until Enter or a tap elsewhere. Anchored at its centre.
 ///
-///     auto* field = create<TextInput>(Size{400, 64}, "field.png", TextInput::Options{.placeholder =
-///     "Name"});
+///     create<TextInput>(Size{400, 64}, "field.png", TextInput::Options{.placeholder = "Name"});
 class TextInput : public Node {
 public:
     /// What may be typed. An address is anything without spaces.

@@ -131,6 +131,23 @@ TEST_F(Scrolling, ADragFromAButtonScrollsButAClippedButtonTakesNoTouch) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(Scrolling, ATapThatCatchesAFlingPressesNothingUnlessTheFlingIsAllButOver) {
+    int presses = 0;
+    list->getItems()[0]->addListener<TouchListener>()->onBegan = [&](const Touch&) { return ++presses > 0; };
+
+    fling(20);
+    tap(kInside);
+    EXPECT_EQ(presses, 1) << "only the start of the fling";
+    tap(kInside);
+    EXPECT_EQ(presses, 2);
+
+    fling(10);
+    stepSeconds(1);
+    ASSERT_TRUE(list->isAutoScrolling());
+    tap(kInside);
+    EXPECT_EQ(presses, 4);
+}
+
 TEST_F(Scrolling, IgnoresASecondFingerAndLetsGoWhenDisabled) {
     const Vec2 finger = pull(50, 1);
     touch(TouchPhase::Began, kInside, 1);

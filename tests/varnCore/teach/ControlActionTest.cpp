@@ -10,7 +10,16 @@ using support::isNear;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-enum Script { kDropIn, kTravel, kTricks, kBreed, kOpenCard = 5, kDismissCard = 7, kDisableButton, kSwapForms = 10 };
+enum Script {
+    kDropIn,
+    kTravel,
+    kTricks,
+    kBreed,
+    kOpenCard = 5,
+    kDismissCard = 7,
+    kDisableButton,
+    kSwapForms = 10
+};
 
 struct ControlActions : ScriptedTest {
     static Node* run(int id) {
@@ -113,8 +122,10 @@ TEST_F(ControlActions, OpenAndCloseScreens) {
     step(10);
     EXPECT_EQ(screens().getTopPopUpForm(), nullptr);
 
+    const Weak<UIBase> lastElement = element("elsewhere");
     run(kSwapForms);
     step();
+    EXPECT_EQ(lastElement, nullptr);
     EXPECT_EQ(screens().getRunningForm()->getFormName(), "card");
     EXPECT_EQ(screens().getFormRootByName("main"), nullptr);
 }
@@ -122,7 +133,7 @@ TEST_F(ControlActions, OpenAndCloseScreens) {
 TEST_F(ControlActions, ReachAnElementOfAForm) {
     run(kDisableButton);
     step(2);
-    EXPECT_FALSE(element("button")->getEnableUserTouch());
+    EXPECT_FALSE(element("elsewhere")->getEnableUserTouch());
 }
 
 TEST_F(ControlActions, ThatStartThemselvesStayBounded) {

@@ -10,7 +10,17 @@ namespace {
 using namespace engine;
 using support::looksLike;
 
-enum Lesson { kTapThrough, kTapKept, kTapTimed, kDrag, kNarrowDrag, kBlockers, kTwoTaps };
+enum Lesson {
+    kTapThrough,
+    kTapKept,
+    kTapTimed,
+    kDrag,
+    kNarrowDrag,
+    kBlockers,
+    kTwoTaps,
+    kPatientDrag,
+    kShortWaits
+};
 
 constexpr Vec2 kOnTarget{200, 1080};
 constexpr Vec2 kElsewhere{500, 1080};
@@ -121,6 +131,31 @@ TEST_F(Tutorials, ADragMustStartInOneRectangleAndMayHaveToStayInside) {
     EXPECT_FALSE(teach().isRunning());
 }
 
+TEST_F(Tutorials, ADragStepLetsThroughOnlyTouchesAtItsStartAndMayWaitForTheRelease) {
+    teach().runTeachByIndex(kPatientDrag);
+    tap(kOnTarget);
+    step(30);
+    tap(kElsewhere);
+    EXPECT_EQ(clicks, 0);
+
+    touch(TouchPhase::Began, kOnTarget);
+    touch(TouchPhase::Moved, kOnGoal);
+    step(2);
+    EXPECT_TRUE(teach().isRunning());
+    touch(TouchPhase::Ended, kOnGoal);
+    EXPECT_FALSE(teach().isRunning());
+
+    startAndWait(kPatientDrag);
+    tap(kOnTarget);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Tutorials, WaitsOfNoTimeDoNotBlockForEver) {
+    teach().runTeachByIndex(kShortWaits);
+    step(6);
+    EXPECT_EQ(endings, 1);
+}
+
 TEST_F(Tutorials, BlockingStepsKeepEveryTouchUntilTheirTimeOrActionIsOver) {
     teach().runTeachByIndex(kBlockers);
     EXPECT_EQ(teach().getCurrentStep(), 1);
@@ -147,6 +182,18 @@ TEST_F(Tutorials, OneWhoseOverlayIsGoneIsOverAndItsPendingCallsDoNothing) {
     director().showScene(next);
     step(60);
     EXPECT_EQ(endings, 0);
+}
+
+TEST_F(Tutorials, OneWhoseLastTapStartsAnotherSceneStillReportsItsEnd) {
+    element("button")->setTouchEndCallback([](UIBase* /*button*/) {
+        auto* next = create<Scene>();
+        screens().initUISystem(next);
+        director().showScene(next);
+    });
+    startAndWait(kTapThrough);
+    tap(kOnTarget);
+    step(3);
+    EXPECT_EQ(endings, 1);
 }
 
 TEST_F(Tutorials, OnATallScreenTouchesCountWhereTheHoleIsDrawn) {

@@ -134,6 +134,17 @@ TEST_F(Buttons, ForAllFingersFollowTheFirstThatLandsOnThem) {
     EXPECT_EQ(heard, "BEBCBC");
 }
 
+TEST_F(Buttons, ThatLeaveTheStageWhileHeldLetGo) {
+    const Ref<UIButton> button(&use("shared"));
+    Node& father = *button->getParent();
+    touch(Began, spot, 1);
+    father.removeChild(button, false);
+    touch(Ended, spot, 1);
+    father.addChild(button);
+    tap(spot);
+    EXPECT_EQ(heard, "BCBE");
+}
+
 TEST_F(Buttons, ReportToTheControlManager) {
     ControlManager& controls = *ControlManager::getInstance();
     controls.setControlCounts(0, 1);

@@ -6,6 +6,7 @@
 #include "varnCore/component/editorData/EditorDataManager.h"
 #include "varnCore/component/editorData/SceneCommonDataManager.h"
 #include "varnCore/component/editorData/TovoActionDataManager.h"
+#include "varnCore/component/particle/ExtendParticleDataManager.h"
 #include "varnCore/component/ui/TovoActionCreater.h"
 #include "varnCore/component/ui/UIManager.h"
 
@@ -23,6 +24,7 @@ protected:
         EditorDataManager::getInstance()->initSystemVariatesAndQuestVarWithFile("Scene/questvar.bin");
         TovoActionCreater::init();
         TovoActionDataManager::getInstance()->initWithFile("gameaction.bin");
+        ExtendParticleDataManager::getInstance()->initWithFile("ParticleEx/particle.bin");
         registerUIDefaultCreater();
         ui().initUIDataWithFile("UI/uiform.bin");
         ui().initUIControlDataWithFile("UI/uicontrol.bin");

@@ -2,6 +2,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/SimpleParticleSystem.h"
 #include "engine/widgets/VideoPlayer.h"
+#include "varnCore/component/particle/ParticleSystemQuadExtend.h"
 #include "varnCore/component/ui/UIAniBox.h"
 #include "varnCore/component/ui/UILabelFNT.h"
 #include "varnCore/component/ui/UIProgressBar.h"
@@ -141,6 +142,24 @@ TEST_F(Widgets, AParticleBoxWaitsForItsDelay) {
     stepSeconds(0.4F);
     EXPECT_GT(system.getParticleCount(), 0);
     EXPECT_TRUE(get("nothing").getChildren().empty());
+}
+
+TEST_F(Widgets, AParticleBoxStartsItsGroupAfterItsDelayAndAgainWhenShown) {
+    show("media");
+    const Node& group = *get("group").getChildren().at(0);
+    const auto& dots =
+        dynamic_cast<const ParticleSystemQuadExtend&>(*group.getChildren().at(0)->getChildren().at(0));
+    stepSeconds(0.4F);
+    EXPECT_FALSE(group.isVisible());
+    stepSeconds(0.9F);
+    EXPECT_TRUE(group.isVisible());
+    EXPECT_EQ(dots.getParticleCount(), 5) << "they live for a second from the end of the delay";
+    stepSeconds(1);
+    EXPECT_EQ(dots.getParticleCount(), 0);
+
+    get("group").setVisible(true);
+    step(3);
+    EXPECT_EQ(dots.getParticleCount(), 5);
 }
 
 TEST_F(Widgets, AFlowPanelPacksRows) {

@@ -7,6 +7,8 @@
 #include "varnCore/component/teach/TeachProps.h"
 #include "varnCore/component/teach/UITeachLayerBase.h"
 
+#include <algorithm>
+
 namespace varnCore {
 
 using namespace engine;
@@ -45,7 +47,8 @@ void beginWait(const TeachStep& step) {
 }
 
 void wait(const TeachStep& step, float /*dt*/) {
-    if (step.overlay.getStepFrames() == step.number(kWaitFrames)) {
+    // A step that an update starts first sees frame 1, so a wait for frame 0 would block the game for good.
+    if (step.overlay.getStepFrames() == std::max(step.number(kWaitFrames), 1)) {
         endAfterAction(step, findMask(step), kWaitLastAction);
     }
 }

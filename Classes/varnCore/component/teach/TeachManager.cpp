@@ -39,24 +39,36 @@ void TeachManager::runTeachByIndex(int tutorial) {
     enterStep();
 }
 
+void TeachManager::endStep(const UITeachLayerBase* overlay, int step) {
+    if (overlay == nullptr || overlay != overlay_ || step != step_) {
+        return;
+    }
+    if (isRunning()) {
+        runNextTeachData();
+    } else if (overlay->isRunning() && isLastStep()) {
+        // The tap that finished the tutorial has started another scene. The overlay leaves with the old
+        // one, too soon for setTeachEnd() to report.
+        overlay_ = nullptr;
+        reportEnd();
+    }
+}
+
 void TeachManager::runNextTeachData() {
-    const int stepCount = TeachDataManager::getInstance()->getTeachDataCountByIndex(tutorial_);
     if (!isRunning()) {
-        // The tap that finished the tutorial has started another scene, and the overlay goes with the old
-        // one.
-        if (overlay_ != nullptr && overlay_->isRunning() && step_ + 1 == stepCount) {
-            overlay_ = nullptr;
-            reportEnd();
-        }
         return;
     }
     UIManager::getInstance()->setIgnoreScrollCheck(false);
-    if (++step_ < stepCount) {
-        overlay_->resetStepFrames();
-        enterStep();
-    } else {
+    if (isLastStep()) {
         setTeachEnd();
+        return;
     }
+    ++step_;
+    overlay_->resetStepFrames();
+    enterStep();
+}
+
+bool TeachManager::isLastStep() const {
+    return step_ + 1 >= TeachDataManager::getInstance()->getTeachDataCountByIndex(tutorial_);
 }
 
 void TeachManager::enterStep() {

@@ -27,6 +27,8 @@ public:
     void runTeachByIndex(int tutorial);
     void runNextTeachData();
     void setTeachEnd();
+    /// For a call that was put off: goes on only if that step of that overlay is still the current one.
+    void endStep(const UITeachLayerBase* overlay, int step);
 
     bool isRunning() const { return getOverlay() != nullptr; }
     int getCurrentTutorial() const { return isRunning() ? tutorial_ : kNone; }
@@ -46,6 +48,7 @@ public:
 private:
     /// Null unless the overlay is the running one and its step's kind is registered.
     const TeachSourceTypeCallBackData* findKind(const UITeachLayerBase& overlay) const;
+    bool isLastStep() const;
     void enterStep();
     void reportEnd() const;
 

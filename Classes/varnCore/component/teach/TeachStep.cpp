@@ -7,10 +7,7 @@ namespace varnCore {
 
 std::function<void()> TeachStep::ending() const {
     return [watched = engine::Weak<UITeachLayerBase>(&overlay), step = index] {
-        TeachManager& manager = *TeachManager::getInstance();
-        if (watched != nullptr && watched == manager.getOverlay() && step == manager.getCurrentStep()) {
-            manager.runNextTeachData();
-        }
+        TeachManager::getInstance()->endStep(watched, step);
     };
 }
 

@@ -91,7 +91,8 @@ void setZOrder(Node& node, int z) {
 }
 
 void closeForm(Node& /*node*/, const std::string& name) {
-    UIBase* form = screens().getFormByName(name);
+    // The root, not its first child: that is the whole form only when a screen class has built it.
+    UIBase* form = screens().getFormRootByName(name);
     screens().removeExistFormFromMapByName(name);
     if (form != nullptr) {
         form->removeFromParent();
@@ -159,7 +160,7 @@ UIBase* findForm(int where, const std::string& name) {
     if (where == kPopUps) {
         return screens().getPopUpFormByName(name);
     }
-    return where == kMainLayer ? screens().getFormByName(name) : nullptr;
+    return where == kMainLayer ? screens().getFormRootByName(name) : nullptr;
 }
 
 ActionPtr runOnElement(Source& from) {

@@ -106,6 +106,14 @@ void UIButton::setTouchEnable(bool enable) {
     }
 }
 
+void UIButton::onExit() {
+    // Off stage, the finger's lifting would never be heard.
+    if (press_.isHeld()) {
+        onTouchCancel({});
+    }
+    UIAniBox::onExit();
+}
+
 // Holding and double taps
 
 void UIButton::setTouchingCallback(ElementCallback callback) {

@@ -24,6 +24,7 @@ public:
 
     /// A tick, twenty times a second, once a touching or double callback is set.
     void update(float dt) override;
+    void onExit() override;
 
     virtual bool onTouchBegan(const engine::Touch& touch);
     virtual void onTouchMoved(const engine::Touch& touch);

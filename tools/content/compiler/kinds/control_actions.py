@@ -17,6 +17,7 @@ ENDINGS = (".actions.yaml",)
 
 _INT, _DECIMAL, _POINT, _TRIPLE, _TEXT = 1, 3, 5, 6, 7
 _SPLINE_PLACES = 10
+_UNUSED_PLACE = -1
 
 
 class ControlActions:
@@ -63,9 +64,12 @@ class _Arguments:
     def spline(self) -> None:
         for _ in range(_SPLINE_PLACES):
             if self._words:
-                self.point()
+                x, y = self._next().number(), -self._next().number()
+                if _UNUSED_PLACE in (round(x, 2), round(y, 2)):
+                    raise self._where.error("a point with x -1 or y 1 would read as unused; move it by .01")
+                self._hundredths(x, y)
             else:
-                self._hundredths(-1, -1)
+                self._hundredths(_UNUSED_PLACE, _UNUSED_PLACE)
 
     def scale(self) -> None:
         x = self._next().number()
