@@ -165,6 +165,9 @@ public:
     /// The candies, or the special pieces, that a tap on the cell would set off; none when it would do
     /// nothing.
     std::vector<Cell> findTapGroup(Cell cell) const;
+
+    /// The code of the special piece that a group of candies leaves; 0 when it is too small.
+    static int propLeftBy(std::size_t groupSize, int colour);
     bool acceptsBooster(int number, Cell cell) const;
     bool offersMove() const;
 

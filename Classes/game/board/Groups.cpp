@@ -115,6 +115,14 @@ std::optional<std::size_t> GameMainScene::findBoomGroup(const CandyObject& candy
     return std::nullopt;
 }
 
+int GameMainScene::propLeftBy(std::size_t groupSize, int colour) {
+    const Reward* reward = findReward(groupSize);
+    if (reward == nullptr) {
+        return 0;
+    }
+    return reward->code + (reward->code == codes::kFlower ? colour : 0);
+}
+
 // Blasting
 
 void GameMainScene::deleteCandy() {
@@ -135,8 +143,7 @@ void GameMainScene::deleteBoomCandy(std::size_t groupIndex) {
     flags_.isCandyBlasted = true;
     progressControl(std::ssize(group) - 1, Removal::Group);
 
-    int code = findReward(group.size())->code;
-    code += code == codes::kFlower ? touchedCandy_->getCandyColorID() : 0;
+    const int code = propLeftBy(group.size(), touchedCandy_->getCandyColorID());
     for (const auto& candy : group) {
         hitLayersOf(*candy);
         mergeIntoProp(*candy, code);

@@ -89,6 +89,10 @@ void ContainerObject::runMotion(ActionPtr motion) {
     runAction(std::move(motion), kMotionTag);
 }
 
+bool ContainerObject::isMoving() const {
+    return hasAction(kMotionTag);
+}
+
 // Hits
 
 bool ContainerObject::changeLife(int colour) {

@@ -52,6 +52,7 @@ public:
 
     /// Runs the action in place of the last one given here. Two moves at once would add up and miss the cell.
     void runMotion(engine::ActionPtr motion);
+    bool isMoving() const;
 
     /// The four cells of a big box.
     const std::vector<Cell>& getGroupCoord() const { return groupCoord_; }

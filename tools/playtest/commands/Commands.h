@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tools/playtest/driver/Options.h"
+
+#include <iosfwd>
+
+/// Each command starts the game, so a process can run only one. It prints its JSON lines to `out`, and
+/// answers whether every check held. docs/playtest.md describes them.
+namespace playtest {
+
+enum class PolicyKind { Greedy, Random };
+
+struct LevelsRequest {
+    int from = 1;
+    int to = 1;
+    int tries = 1;
+    PolicyKind policy = PolicyKind::Greedy;
+    bool boosters = false;
+};
+
+bool playLevels(const Options& options, const LevelsRequest& request, std::ostream& out);
+bool runScript(const Options& options, std::istream& script, std::ostream& out);
+
+} // namespace playtest

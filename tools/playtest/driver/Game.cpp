@@ -1,0 +1,125 @@
+#include "tools/playtest/driver/Game.h"
+
+#include "engine/Services.h"
+#include "engine/base/Random.h"
+#include "engine/base/Settings.h"
+#include "engine/scene/Director.h"
+#include "game/host/VarnSDK.h"
+#include "game/state/RunDataManager.h"
+#include "varnCore/component/ui/UIManager.h"
+
+#include <cstdlib>
+
+namespace playtest {
+
+using namespace engine;
+using namespace varnCore;
+
+Game::Game(const Options& options) : engine_(preparePlatform(options.seed), options.engine) {
+    for (const auto& [key, value] : options.settings) {
+        settings().setInt(key, value);
+    }
+    engine_.launch(application_);
+}
+
+Platform Game::preparePlatform(std::uint32_t seed) {
+    platform_.clock.setSeed(seed);
+    platform_.graphics.setRecording(false);
+    platform_.audio.setRecording(false);
+    platform_.host.setRecording(false);
+    platform_.host.setAnswer("hasRewardAd", true);
+    platform_.host.setMethod("showRewardAd", [](const HostCall& call) {
+        varn::VarnSDK::rr(true, std::get<int>(call.arguments.at(0)));
+        return HostValue();
+    });
+    return platform_.get();
+}
+
+// Time
+
+int Game::getFrame() const {
+    return static_cast<int>(director().getFrameCount());
+}
+
+void Game::step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        engine_.runFrame();
+    }
+}
+
+bool Game::stepUntil(const std::function<bool()>& done, int patience) {
+    for (int frame = 0; !done(); ++frame) {
+        if (frame == patience) {
+            return false;
+        }
+        step();
+    }
+    return true;
+}
+
+bool Game::waitForMap() {
+    const bool isBuilt = stepUntil([] { return getScreen() == "map"; });
+    step();
+    return isBuilt;
+}
+
+bool Game::waitUntilLoaded() {
+    return stepUntil([] { return !varn::runData().levels.empty(); });
+}
+
+void Game::reseed(std::uint32_t seed) {
+    std::srand(seed);
+    seedRandom(seed);
+}
+
+// Touches
+
+void Game::touch(TouchPhase phase, Vec2 point, Input::Finger finger) {
+    director().getInput().feedTouch(phase, finger, point);
+    step();
+}
+
+void Game::tap(Vec2 point) {
+    touch(TouchPhase::Began, point);
+    touch(TouchPhase::Ended, point);
+}
+
+void Game::press(const UIBase& element) {
+    tap(element.getRectOnScreen().centre());
+}
+
+bool Game::press(const std::string& screen, const std::string& element) {
+    const UIBase* found = findElement(screen, element);
+    if (found != nullptr) {
+        press(*found);
+    }
+    return found != nullptr;
+}
+
+// Screens
+
+std::string Game::getScreen() {
+    const UIBase* form = UIManager::getInstance()->getRunningForm();
+    return form != nullptr ? form->getFormName() : "";
+}
+
+std::vector<std::string> Game::getPopUps() {
+    std::vector<std::string> names;
+    for (const UIBase* form : UIManager::getInstance()->getPopUpForms()) {
+        names.push_back(form->getFormName());
+    }
+    return names;
+}
+
+bool Game::isPoppedUp(const std::string& screen) {
+    return UIManager::getInstance()->getPopUpFormByName(screen) != nullptr;
+}
+
+UIBase* Game::findElement(const std::string& screen, const std::string& element) {
+    const UIManager& screens = *UIManager::getInstance();
+    UIBase* form = screens.getPopUpFormByName(screen);
+    form = form != nullptr ? form : screens.getFormRootByName(screen);
+    return form != nullptr ? form->findChildByName(screen, element) : nullptr;
+}
+
+} // namespace playtest

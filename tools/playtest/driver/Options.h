@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace playtest {
+
+/// What every command can be told.
+struct Options {
+    std::uint32_t seed = 1;
+    engine::EngineOptions engine;
+
+    /// Stored before the game starts.
+    std::map<std::string, int> settings;
+
+    /// How many games may run at once.
+    int jobs = 1;
+};
+
+} // namespace playtest
