@@ -4,8 +4,11 @@
 #include "engine/platform/Clock.h"
 #include "game/board/GameMainScene.h"
 #include "game/host/HostBridge.h"
+#include "game/scenes/ActivityLevelScene.h"
 #include "game/scenes/GameLoadingScene.h"
 #include "game/scenes/GameMapScene.h"
+#include "game/scenes/GameMenuScene.h"
+#include "game/scenes/GamePowerScene.h"
 #include "game/screens/RunTimeConfigManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
@@ -42,6 +45,9 @@ void registerScenes() {
     registerState<GameMainScene>(GameState::Level);
     registerState<GameMapScene>(GameState::Map);
     registerState<GameLoadingScene>(GameState::Loading);
+    registerState<GamePowerScene>(GameState::PowerRefill);
+    registerState<ActivityLevelScene>(GameState::MiniGame);
+    registerState<GameMenuScene>(GameState::MiniGameEntry);
 }
 
 void loadEditorTables() {

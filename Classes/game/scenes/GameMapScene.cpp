@@ -1,9 +1,10 @@
 #include "game/scenes/GameMapScene.h"
 
+#include "engine/input/Listener.h"
 #include "game/host/HostBridge.h"
+#include "game/screens/ScreenTools.h"
 #include "game/state/Sounds.h"
 #include "varnCore/component/core/SoundManager.h"
-#include "varnCore/component/ui/UIManager.h"
 
 namespace varn {
 
@@ -14,8 +15,7 @@ bool GameMapScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
-    UIManager::getInstance()->initUISystem(this);
-    UIManager::getInstance()->runWithFormByName("map");
+    runScreen(*this, "map");
     addListener<KeyListener>()->onReleased = [](Key key) {
         if (key == Key::Back) {
             HostBridge::onQuit();

@@ -97,9 +97,9 @@ void FormGameMapUI::onExit() {
 void FormGameMapUI::offerCurrentLevel() {
     if (runData().findCurrentLevel() != nullptr) {
         popUp("target2");
-    } else if (runData().getOutOfMax()) {
+    } else {
         // The dialog would have done this, and without it every visit would cost power.
-        runData().setOutOfMax(false);
+        acknowledgeNewLevel();
     }
 }
 
@@ -144,8 +144,7 @@ void FormGameMapUI::showAppetite() {
 }
 
 Vec2 FormGameMapUI::getPowerButtonCentre() {
-    const UIBase* button = find("bt5");
-    return button != nullptr ? button->getRectOnScreen().centre() : Vec2{0, 0};
+    return centreOnScreen(find("bt5"));
 }
 
 // The mini-game

@@ -47,9 +47,6 @@ private:
     static constexpr int kCurrentAction = 31;
     static constexpr int kPassedAction = 32;
 
-    /// An action of "actUI".
-    static constexpr int kHeartAction = 43;
-
     static int templateOf(int segmentIndex) { return segmentIndex % kTemplateCount + 1; }
 
     /// A level without a record has no dialog.

@@ -59,8 +59,8 @@ FormGameTarget2::FormGameTarget2(CustomControlCreateFuncParameters&& parameters)
     }
 
     // The bag's unlock clears the flag once it is stored, so that a restart before then cannot lose it.
-    if (runData().getOutOfMax() && !unlocksBag_) {
-        runData().setOutOfMax(false);
+    if (!unlocksBag_) {
+        acknowledgeNewLevel();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/host/HostBridge.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
+#include "game/state/RunDataManager.h"
 #include "game/state/Skeletons.h"
 #include "game/state/Sounds.h"
 #include "game/state/StartupConfig.h"
@@ -20,6 +21,7 @@ using namespace varnCore;
 namespace {
 
 constexpr int kGoalPlateAction = 34;
+constexpr float kPromptOutSeconds = 0.4F;
 
 void bindSwitch(UICheckBox* box, bool isOn, void (*setOn)(bool)) {
     if (box != nullptr) {
@@ -37,12 +39,36 @@ void switchMusic(bool on) {
 
 } // namespace
 
+UICustomBase* runScreen(Node& scene, const std::string& screen) {
+    UIManager& screens = *UIManager::getInstance();
+    screens.initUISystem(&scene);
+    screens.runWithFormByName(screen);
+    return screens.getFormByName<UICustomBase>(screen);
+}
+
 UIBase* popUp(const std::string& screen) {
     return UIManager::getInstance()->popUpFormByName(screen);
 }
 
 void removePopUp(const std::string& screen) {
     UIManager::getInstance()->removePopUpFormByName(screen);
+}
+
+void dismissPrompt(UIBase& prompt, std::function<void()> then) {
+    prompt.runOutAction();
+    GameManager::doDelayFuction(&prompt, kPromptOutSeconds,
+                                [name = prompt.getFormName(), then = std::move(then)] {
+                                    if (then) {
+                                        then();
+                                    }
+                                    removePopUp(name);
+                                });
+}
+
+void acknowledgeNewLevel() {
+    if (runData().getOutOfMax()) {
+        runData().setOutOfMax(false);
+    }
 }
 
 void leaveForMap() {
@@ -68,11 +94,19 @@ void showAction(AniPlayer* animation, int action) {
     }
 }
 
-void setOffered(UIBase* button, bool offered) {
+Vec2 centreOnScreen(const UIBase* element) {
+    return element != nullptr ? element->getRectOnScreen().centre() : Vec2{0, 0};
+}
+
+void setUserTouch(UIBase* button, bool answers) {
     if (button != nullptr) {
-        button->setEnableUserTouch(offered);
-        button->setVisible(offered);
+        button->setEnableUserTouch(answers);
     }
+}
+
+void setOffered(UIBase* button, bool offered) {
+    setUserTouch(button, offered);
+    setShown(button, offered);
 }
 
 Node* addPointingHand(Node& element, int z) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -9,14 +12,27 @@ class Node;
 namespace varnCore {
 class AniPlayer;
 class UIBase;
+class UICustomBase;
 } // namespace varnCore
 
 /// What several screens do alike. Each does nothing about an element that is null or missing.
 namespace varn {
 
+/// The action of "actUI" in which a unit of power flies.
+inline constexpr int kHeartAction = 43;
+
+/// Hands a new scene to the screen manager and shows that screen in it. Gives the screen object.
+varnCore::UICustomBase* runScreen(engine::Node& scene, const std::string& screen);
+
 /// Gives the popup's form root.
 varnCore::UIBase* popUp(const std::string& screen);
 void removePopUp(const std::string& screen);
+
+/// Runs a prompt's out action. A moment later it calls `then` and removes the popup.
+void dismissPrompt(varnCore::UIBase& prompt, std::function<void()> then = {});
+
+/// For a dialog that greets a new highest level: the map will not walk there again.
+void acknowledgeNewLevel();
 
 /// By way of the loading scene.
 void leaveForMap();
@@ -26,6 +42,10 @@ void discard(engine::Node* node);
 
 /// Starts that action from its beginning.
 void showAction(varnCore::AniPlayer* animation, int action);
+
+engine::Vec2 centreOnScreen(const varnCore::UIBase* element);
+
+void setUserTouch(varnCore::UIBase* button, bool answers);
 
 /// Shows a button and lets it answer, or the opposite.
 void setOffered(varnCore::UIBase* button, bool offered);
