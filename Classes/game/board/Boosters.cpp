@@ -36,7 +36,6 @@ constexpr float kSweepRunUp = 100;
 
 constexpr float kSuctionDelay = 0.8F;
 constexpr float kSuctionSpeed = 800;
-constexpr float kVesselHeight = 250;
 
 constexpr float kShuffleDelay = 0.4F;
 constexpr float kShuffleTime = 1.5F;
@@ -253,7 +252,7 @@ void GameMainScene::windAcion(Cell cell) {
 
     after(kSuctionDelay, [this] {
         for (const auto& candy : objects_.candyList) {
-            suckIn(*candy, getVesselPosition());
+            suckIn(*candy, centredAt(kVesselHeight));
         }
     });
     after(kWindTiming.strike, [this] {
@@ -262,15 +261,11 @@ void GameMainScene::windAcion(Cell cell) {
     });
 }
 
-Vec2 GameMainScene::getVesselPosition() const {
-    return Vec2{designCentre().x, kVesselHeight} - getMargin();
-}
-
 // Shuffle, five moves and colour clear
 
 void GameMainScene::refreshCandyAction() {
     flags_.isShuffleItem = true;
-    playOnce(*boardNode_, Skeleton::Pieces, "qiu", designCentre() - getMargin(), kEffectZ);
+    playOnce(*boardNode_, Skeleton::Pieces, "qiu", centredAt(designCentre().y), kEffectZ);
     effectDelay_ = kShuffleTime;
     after(kShuffleDelay, [this] {
         playEffect("qiu");
@@ -281,7 +276,7 @@ void GameMainScene::refreshCandyAction() {
 void GameMainScene::addFiveMovesAction() {
     playEffect("yingbi");
     effectDelay_ = kFiveMovesTime;
-    const Vec2 start = designCentre() - getMargin();
+    const Vec2 start = centredAt(designCentre().y);
     SkeletonNode* coin = playAndHold(*boardNode_, Skeleton::Pieces, "move", start, kEffectZ);
     whenDone(*coin, [this, coin, start] {
         const Vec2 end = centreOf(findElement("tb2"));

@@ -5,6 +5,7 @@
 #include "game/state/Skeletons.h"
 #include "game/state/Sounds.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ namespace varn {
 inline constexpr int kFlightZ = 800;
 inline constexpr int kEffectZ = 500;
 inline constexpr int kGiftZ = 900;
+
+inline constexpr std::uint8_t kOpaque = 255;
 
 /// Higher rows stand in front.
 constexpr int pieceZ(int row) {

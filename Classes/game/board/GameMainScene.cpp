@@ -75,7 +75,7 @@ void GameMainScene::attachBoard() {
     if (UIBase* holder = findElement("tb5")) {
         holder->addChild(boardNode_);
     } else {
-        boardNode_->setPosition(getMargin());
+        boardNode_->setPosition(marginX_, marginY_);
         addChild(boardNode_, -1);
     }
 }
@@ -120,6 +120,11 @@ Cell GameMainScene::cellAt(Vec2 screenPoint) const {
     const float x = std::trunc(screenPoint.x) - marginX_ - grid_.originX - kHalfCell;
     const float y = std::trunc(screenPoint.y) - marginY_ - grid_.originY - kHalfCell;
     return {static_cast<int>(std::ceil(x / kCellSize)), static_cast<int>(std::floor(y / kCellSize))};
+}
+
+/// On the board node: midway between the screen's sides, and that high above its bottom edge.
+Vec2 GameMainScene::centredAt(float screenHeight) const {
+    return {designCentre().x, screenHeight - marginY_};
 }
 
 bool GameMainScene::isInside(Cell cell) const {

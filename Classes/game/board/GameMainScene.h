@@ -241,12 +241,13 @@ private:
     static constexpr float kFiveMovesTime = 1.8F;
     static constexpr float kCountDownGiftSeconds = 15;
     static constexpr float kFullScore = 40000;
+    static constexpr float kVesselHeight = 250;
 
     // GameMainScene.cpp: what all the others use
     void attachBoard();
     void after(float seconds, std::function<void()> step);
     Cell cellAt(engine::Vec2 screenPoint) const;
-    engine::Vec2 getMargin() const { return {marginX_, marginY_}; }
+    engine::Vec2 centredAt(float screenHeight) const;
     bool isInside(Cell cell) const;
     void refreshNowObject();
     void assignCell(ContainerObject& piece, Cell cell) const;
@@ -416,7 +417,6 @@ private:
     void hitSweptFixedBarrier(FixedBarrier& barrier);
     void ballAction(Cell cell);
     void windAcion(Cell cell);
-    engine::Vec2 getVesselPosition() const;
     void refreshCandyAction();
     void addFiveMovesAction();
     void grantMoves();

@@ -25,7 +25,6 @@ constexpr const char* kFruitSplashes[kFruitCount] = {"xigua", "chengzi", "huolon
 constexpr int kSplashZ = 300;
 
 void fadeInBy(Node& piece, float distanceOutside) {
-    constexpr float kOpaque = 255;
     const float share = std::clamp((kCellSize - distanceOutside) / kFadeLength, 0.0F, 1.0F);
     piece.setOpacity(static_cast<std::uint8_t>(kOpaque * share));
     piece.setVisible(share > 0);
@@ -104,10 +103,13 @@ void GameMainScene::startFall(ContainerObject& piece, float speed, float bounce)
 
     auto fall = act::spawn(act::moveTo(time, target), act::tween(time, reveal));
     auto rebound = act::moveBy(kBounceTime, slideRight_ ? Vec2{-bounce, 0} : Vec2{0, bounce});
-    auto splash = piece.getIsBarrierGroupMain() ? act::call([this, &piece] { landFruit(piece); }) : nullptr;
-    piece.runMotion(act::sequence(std::move(fall), std::move(rebound), std::move(splash),
-                                  act::moveTo(kSettleTime, target)));
+    piece.runMotion(act::sequence(std::move(fall), std::move(rebound), act::moveTo(kSettleTime, target)));
     reveal(piece, 0);
+
+    // Apart from the motion, which ends early when the fruit is collected as it lands.
+    if (piece.getIsBarrierGroupMain()) {
+        piece.runAction(act::after(time + kBounceTime, [this, &piece] { landFruit(piece); }));
+    }
 }
 
 void GameMainScene::landFruit(const ContainerObject& fruit) {

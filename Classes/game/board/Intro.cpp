@@ -135,10 +135,11 @@ void GameMainScene::addBoxItem() {
 
 void GameMainScene::flyEntryGift() {
     constexpr float kRest = 0.2F;
-    const auto atHeight = [this](float share) { return designCentre() * Vec2{1, 2 * share} - getMargin(); };
-    addParticles(*boardNode_, "diyigelibao", atHeight(0.65F), kConfettiZ);
-    Node* icon =
-        addAnimation(*boardNode_, "mainUI", booster::iconAction(entryGiftItem_), atHeight(0.8F), kGiftZ);
+    constexpr float kConfettiHeight = 832;
+    constexpr float kIconHeight = 1024;
+    addParticles(*boardNode_, "diyigelibao", centredAt(kConfettiHeight), kConfettiZ);
+    Node* icon = addAnimation(*boardNode_, "mainUI", booster::iconAction(entryGiftItem_),
+                              centredAt(kIconHeight), kGiftZ);
     const float time = lob(*icon, centreOf(enterSlotNode_), 1200, kSlotIconScale,
                            [this] { showInSlot(enterSlotNode_, entryGiftItem_); });
     after(time + kRest, [this] {

@@ -269,7 +269,7 @@ void GameMainScene::createSpine(Cell cell, Effect effect) {
     case Effect::Bomb: playBigBomb(board, "dazhadan2", position); break;
     case Effect::FlowerPair: playRainbowFlower(board, position); break;
     case Effect::Wind:
-        playLoop(board, Skeleton::Pieces, "tong", getVesselPosition(), kEffectZ)
+        playLoop(board, Skeleton::Pieces, "tong", centredAt(kVesselHeight), kEffectZ)
             ->runAction(act::sequence(act::delay(kVesselTime), act::removeSelf()));
     }
 }

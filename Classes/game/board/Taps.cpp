@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/input/Listener.h"
+#include "game/board/Effects.h"
 #include "game/board/GameMainScene.h"
 #include "game/state/GameManager.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr float kPressedScale = 0.95F;
 constexpr int kPressedOpacity = 150;
-constexpr int kOpaque = 255;
 
 /// The character is pleased with one blast in this many.
 constexpr int kBlastsPerSmile = 15;

@@ -121,7 +121,6 @@ TEST_F(Levels, TheCountDownGiftIsNeverTheEntryGift) {
 
 TEST_F(Levels, TheCountDownBoxIsShownOffOnce) {
     constexpr int kFirstWithBox = 13;
-    listenFor("gift");
     runData().setLevelNum(kFirstWithBox);
     runData().judgeMaxLevelNum();
     gameManager().setFlag(flag::kCountDownIsOpen, true);
@@ -182,6 +181,17 @@ TEST_F(Levels, ACountdownCandyFailsTheLevelAndTheReviveGivesItTenTurns) {
     EXPECT_EQ(turnsLeftOn({3, 0}), 10);
 }
 
+TEST_F(Levels, MeetingTheGoalsAsACounterRunsOutWins) {
+    Level level = withGoal("* * # r r # g+timer", codeOf("r"), 2);
+    level.moveCount = 40;
+    play(level);
+    spendMoves(29);
+    turn({3, 0});
+    EXPECT_EQ(turnsLeftOn({6, 0}), 0);
+    EXPECT_TRUE(isPoppedUp("victory2"));
+    EXPECT_FALSE(isPoppedUp("fail"));
+}
+
 TEST_F(Levels, LeavingInTheMiddleOfATurnLeavesNothingBehind) {
     play("r r");
     const int nodes = engine::Node::getLiveCount();
@@ -195,7 +205,6 @@ TEST_F(Levels, LeavingInTheMiddleOfATurnLeavesNothingBehind) {
 }
 
 TEST_F(Levels, LeavingSilencesTheThunder) {
-    listenFor("thunder");
     play("flower-r r g r");
     tapCell({0, 0});
     ASSERT_TRUE(enter(parseLevel("r r")));

@@ -109,6 +109,7 @@ TEST_F(Rules, PairsClearTheirAreas) {
         {"two balls outrank a line",  "ball ball row r g g",  "* * * * g g",        "1706", 1},
         {"two flowers: everything",
             "r+web g+bubble box2 stone / flower-r flower-g ball r", "* * box * / * * . *"},
+        {"a flower takes the ball before the line", "row flower-r ball # r g y", "* * * # * * y", "r", 1},
         {"flower and ball",     "flower-r ball g g b r b y",  "* * g g * * * y",    "ball", 1},
         {"flower without its colour", "flower-r row g g",     "* * g g",            "1706", 1},
         {"a pair sets others off", "y g g / col y y / b p p / row row y", "* * * / * g g / * y y / * p p", "1706", 3},

@@ -1,9 +1,11 @@
 // Touches, timing, score, jars, and the promise that there is always a move.
 
+#include "game/board/Effects.h"
 #include "game/state/GameManager.h"
 #include "tests/game/support/BoardTest.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace varn {
 namespace {
@@ -30,7 +32,6 @@ TEST_F(Turn, ATapThatDoesNothingCostsNothing) {
                           {"slid onto a special piece", {0, 0}, {5, 0}},
                           {"a webbed special piece", {6, 0}, {6, 0}},
                           {"off the board", {0, 3}, {0, 3}}};
-    listenFor("Click");
     play("r r g b b row col+web # ball");
     // The turn of a special piece must not be run again by a later touch that hits nothing.
     turn({8, 0});
@@ -182,8 +183,20 @@ TEST_F(Turn, AHitLeavesAnUnbreakablePieceAsItIs) {
     expectInOrder();
 }
 
+TEST_F(Turn, AFlowerWithALinePieceAddsRowAndColumnPiecesThatDoNotCount) {
+    std::set<std::string> outcomes;
+    for (int seed = 0; seed < 12; ++seed) {
+        std::srand(seed);
+        playUnshuffled(withGoal("flower-r row # box # / # # # r box", codes::kAnyLine, 9));
+        turn({0, 1});
+        outcomes.insert(picture());
+        EXPECT_EQ(board().getGoalCounts()[0], 8);
+    }
+    EXPECT_THAT(outcomes,
+                testing::UnorderedElementsAre("* * # box # / # # # . *", "* * # * # / # # # * box"));
+}
+
 TEST_F(Turn, AddedPiecesFireInBatchesOfFive) {
-    listenFor("bomb");
     play("r # r # r # r / # # # # # # # / r # r # r # r / # # # # # # # / flower-r ball # # # # #");
     tapCell({0, 0});
     ASSERT_TRUE(stepUntil([this] { return countPlays("bomb") > 0; }));
@@ -208,6 +221,20 @@ TEST_F(Turn, ABoosterIsRefusedWhereItCannotWork) {
     EXPECT_FALSE(gameManager().getFlag(flag::kIsBuyItem));
     EXPECT_EQ(board().enterItemIndex, kNone);
     EXPECT_EQ(board().countDownItemIndex, kBomb);
+}
+
+TEST_F(Turn, ABoosterForTheWholeBoardPlaysInItsMiddleOnAWideScreen) {
+    launch({1536, 2048});
+    for (const int booster : {kWind, kShuffle, kFiveMoves}) {
+        play("g r r");
+        arm(booster);
+        tapCell({0, 0});
+        const auto& nodes = board().getBoardNode()->getChildren();
+        const auto effect =
+            std::ranges::find(nodes, kEffectZ, [](const auto& node) { return node->getLocalZOrder(); });
+        ASSERT_NE(effect, nodes.end());
+        EXPECT_EQ((*effect)->getPosition().x, board().cellCentre({1, 0}).x) << booster;
+    }
 }
 
 TEST_F(Turn, ABoardInPlayOffersAMoveWheneverAShuffleCanMakeOne) {
@@ -240,8 +267,20 @@ TEST_F(Turn, TheBoardIsReshuffledAtTheEndOfAnyKindOfTurn) {
     }
 }
 
+TEST_F(Turn, ACandyThatIsReshuffledAsItDropsInIsSeen) {
+    play("grey grey # # # # # # # / r r # g b # g # chick");
+    turn({0, 0});
+    EXPECT_THAT(picture(), testing::HasSubstr("# g g #"));
+}
+
+TEST_F(Turn, AFruitSplashesAlsoWhenItIsCollectedAsItLands) {
+    playUnshuffled(withGoal("F F / F F / row r", codeOf("F"), 2));
+    turn({0, 0});
+    EXPECT_EQ(board().getGoalCounts()[0], 1);
+    EXPECT_EQ(countPlays("fruit"), 1);
+}
+
 TEST_F(Turn, AGroupIsHintedEverySixSeconds) {
-    listenFor("Tip");
     play("g r r");
     stepSeconds(5);
     EXPECT_EQ(countPlays("Tip"), 0);

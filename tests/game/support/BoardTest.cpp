@@ -99,6 +99,7 @@ void BoardTest::expectInOrder() {
     for (const auto& piece : listed) {
         SCOPED_TRACE(piece->getObjectType());
         EXPECT_TRUE(piece->isRunning() && piece->isShown());
+        EXPECT_EQ(piece->getOpacity(), 255);
         EXPECT_THAT(piece->convertToWorldSpace({0, 0}),
                     isNear(board().screenPointOf(piece->getCoord()), 0.1F));
         EXPECT_EQ(board().isWebbed(*piece),

@@ -41,8 +41,6 @@ protected:
     static varn::ContainerObject& pieceOn(varn::Cell cell);
     static bool isPoppedUp(const std::string& screen);
 
-    /// Gives the effect a silent file, so that its plays are counted whatever the content holds.
-    void listenFor(const std::string& effect) const { writeFile("music/" + effect + ".mp3", ""); }
     int countPlays(const std::string& effect) const;
 
     void tapCell(varn::Cell cell) { tap(board().screenPointOf(cell)); }

@@ -7,6 +7,7 @@
 #include "varnCore/component/core/Tools.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace varn {
 
@@ -85,7 +86,9 @@ void ContainerObject::setObjectAni(AniPlayer* view) {
 
 void ContainerObject::runMotion(ActionPtr motion) {
     stopActionsByTag(kMotionTag);
+    // The motion that is cut short may have been fading the piece in.
     setVisible(true);
+    setOpacity(kOpaque);
     runAction(std::move(motion), kMotionTag);
 }
 
@@ -213,7 +216,7 @@ void ContainerObject::playReaction() {
 }
 
 void ContainerObject::jiggleMode(Jiggle mode) {
-    Node* view = objectSpine_ != nullptr ? static_cast<Node*>(objectSpine_) : objectAni_;
+    Node* view = isSpine() ? static_cast<Node*>(objectSpine_) : objectAni_;
     view = view != nullptr ? view : this;
     if (mode == Jiggle::ThreeWiggles) {
         // Drawn one by one, since compilers differ on the order of arguments and a seed must replay.
@@ -222,11 +225,13 @@ void ContainerObject::jiggleMode(Jiggle mode) {
         view->runAction(act::sequence(std::move(wiggles)));
         return;
     }
-    view->stopActionsByTag(kShakeTag);
-    view->setRotation(0);
-    view->runAction(
-        act::sequence(act::rotateTo(0.03F, 20), act::rotateTo(0.06F, -20), act::rotateTo(0.03F, 0)),
-        kShakeTag);
+    if (std::exchange(isJiggling_, true)) {
+        view->stopActionsByTag(kShakeTag);
+        view->setRotation(0);
+    }
+    view->runAction(act::sequence(act::rotateTo(0.03F, 20), act::rotateTo(0.06F, -20),
+                                  act::rotateTo(0.03F, 0), act::call([this] { isJiggling_ = false; })),
+                    kShakeTag);
 }
 
 void ContainerObject::openLight() {

@@ -36,6 +36,7 @@ public:
 
     /// What the names of the piece's animations are made from.
     const std::string& getObjectName() const { return objectName_; }
+    bool isSpine() const { return objectSpine_ != nullptr; }
     engine::SkeletonNode* getObjectSpine() const { return objectSpine_; }
     void setObjectAni(varnCore::AniPlayer* view);
 
@@ -137,6 +138,7 @@ private:
     bool isCanPierce_ = false;
     bool isBarrierGroupMain_ = false;
     bool isOpenPlist_ = false;
+    bool isJiggling_ = false;
 };
 
 } // namespace varn
