@@ -17,7 +17,10 @@ _CELL_SIZE = 76
 _COVERED = "-"
 _FADE = .25
 _FLIGHT = .25
+_LONG_FLIGHT = .45
 _FALL = .26
+_HAND_APPROACH = 1
+_RESTING_Z, _LIFTED_Z, _LEAVING_Z, _SHOWN_Z, _HAND_Z = range(5)
 
 
 @dataclass(eq=False)
@@ -28,6 +31,7 @@ class _Piece:
     born: float
     origin: Cell
     gone: float | None = None
+    lifted: bool = False
     keys: list[dict[str, str]] = field(default_factory=list)
 
     @property
@@ -87,10 +91,13 @@ class Board:
 
     def _tap(self, place: str, reward: str = "") -> None:
         cell = self._cell(place)
-        self._part(f"rig tapping-hand on board at {self._centre(cell)} delay {self._time - 1:g} z 3")
+        # The hand comes from below, unless it would hide an obstacle or leave the board there.
+        below = self._at((cell[0], cell[1] + 1))
+        self._part(f"rig tapping-hand on board at {self._centre(cell)} scale 1 {1 if below and below.colour else -1} "
+                   f"delay {self._time - _HAND_APPROACH:g} z {_HAND_Z}")
         for piece in self._group(self._need(cell)):
             if reward:
-                self._fly(piece, cell)
+                self._fly(piece, cell, _FLIGHT, "windup")
             else:
                 self._remove(piece)
         if reward:
@@ -110,15 +117,16 @@ class Board:
         self._add(name, self._cell(place))
 
     def _send(self, place: str, goal: str) -> None:
-        self._fly(self._need(self._cell(place)), self._cell(goal))
+        self._fly(self._need(self._cell(place)), self._cell(goal), _LONG_FLIGHT, "smooth")
 
     def _swap(self, place: str, other: str) -> None:
         one, two = self._need(self._cell(place)), self._need(self._cell(other))
+        one.lifted = True
         for piece, cell in ((one, two.cell), (two, one.cell)):
             self._move(piece, cell, _FLIGHT, "smooth")
 
     def _show(self, place: str, *rig: str) -> None:
-        self._effect(" ".join(rig), self._cell(place))
+        self._effect(" ".join(rig), self._centre(self._cell(place)), _SHOWN_Z)
 
     def _fall(self) -> None:
         for piece in sorted(self._living(), key=lambda piece: -piece.cell[1] - piece.size):
@@ -129,12 +137,12 @@ class Board:
             for row in reversed(range(gap)):
                 piece = self._add(self._refill_for((column, row)), (column, row - gap))
                 # Unseen until it reaches the frame; a fall covers its distance with the square of the time.
-                enters = self._time + _FALL * ((gap - row - 1) / gap) ** .5
-                piece.keys.append({"alpha": f"{enters:g} 0 | {self._time + _FALL * ((gap - row) / gap) ** .5:g} 1 in"})
+                enters, inside = (self._time + _FALL * (cells / gap) ** .5 for cells in (gap - row - 1, gap - row))
+                piece.keys.append({"alpha": f"{enters:g} 0 | {inside:g} 1 in"})
                 self._drop(piece, gap)
 
     def _drop(self, piece: _Piece, rows: int = 0) -> None:
-        while all(row < self._height and self._at((column, row)) in (None, piece) for column, row in piece.cells(rows + 1)):
+        while all(cell[1] < self._height and self._at(cell) in (None, piece) for cell in piece.cells(rows + 1)):
             rows += 1
         if rows:
             self._move(piece, (piece.cell[0], piece.cell[1] + rows), _FALL, "in")
@@ -144,8 +152,7 @@ class Board:
     def _refill_for(self, cell: Cell) -> str:
         """The next refill that matches no neighbour, so that no group comes about that the script does not expect."""
         taken = {piece.colour for piece in self._neighbours(cell)}
-        name = next((name for name in self._refills if self._kinds.find(name, self._where)["colour"].text() not in taken),
-                    self._refills[0])
+        name = min(self._refills, key=lambda name: self._kinds.find(name, self._where)["colour"].text() in taken)
         self._refills.remove(name)
         self._refills.append(name)
         return name
@@ -160,11 +167,11 @@ class Board:
         for leaving in [other for other in self._living() if other.cell == piece.cell]:
             leaving.gone = self._time
             if leaving.kind["leaves"]:
-                self._effect(leaving.kind["leaves"].text(), leaving.cell, leaving.size)
+                self._effect(leaving.kind["leaves"].text(), self._centre(leaving.cell, leaving.size), _LEAVING_Z)
 
-    def _fly(self, piece: _Piece, goal: Cell) -> None:
-        self._move(piece, goal, _FLIGHT, "windup")
-        piece.gone = self._time + _FLIGHT
+    def _fly(self, piece: _Piece, goal: Cell, duration: float, ease: str) -> None:
+        self._move(piece, goal, duration, ease)
+        piece.gone, piece.lifted = self._time + duration, True
         piece.keys.append({"scale": f"{self._time:g} 1 | {self._time + .1:g} 1.12 | {piece.gone:g} .6 in"})
 
     def _move(self, piece: _Piece, goal: Cell, duration: float, ease: str) -> None:
@@ -215,15 +222,16 @@ class Board:
         self.parts[name] = self._where.holding(line)
         return name
 
-    def _effect(self, rig: str, cell: Cell, size: int = 1) -> None:
-        place = self._part(f"bone on board at {self._centre(cell, size)} from {self._time:g}")
-        self._part(f"rig {rig} on {place} delay {self._time:g} z 2")
+    def _effect(self, rig: str, centre: str, z: int) -> None:
+        place = self._part(f"bone on board at {centre} from {self._time:g}")
+        self._part(f"rig {rig} on {place} delay {self._time:g} z {z}")
 
     def _finish(self, length: float) -> None:
         for piece in self._pieces:
             span = (f" from {piece.born:g}" if piece.born else "") + (f" until {piece.gone:g}" if piece.gone else "")
             self._part(f"bone on board at {self._centre(piece.origin, piece.size)}{span}", piece.name)
-            self._part(f"rig {piece.kind['shows'].text()} on {piece.name} delay {piece.born:g} z {int(bool(piece.kind['layer']))}")
+            z = _LIFTED_Z if piece.lifted or piece.kind["layer"] else _RESTING_Z
+            self._part(f"rig {piece.kind['shows'].text()} on {piece.name} delay {piece.born:g} z {z}")
             self.keys[piece.name] = self._where.holding(piece.keys)
         for (start, text), end in zip(self._captions, [start for start, _ in self._captions[1:]] + [length]):
             name = self._part(f'text "{text}" size 32 on caption')
