@@ -10,6 +10,7 @@
 #include "game/scenes/GameMenuScene.h"
 #include "game/scenes/GamePowerScene.h"
 #include "game/screens/RunTimeConfigManager.h"
+#include "game/screens/ScreenTools.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
 #include "game/state/RunDataManager.h"
@@ -97,8 +98,7 @@ bool GamePreloadScene::init() {
         return false;
     }
     loadScreens();
-    UIManager::getInstance()->initUISystem(this);
-    UIManager::getInstance()->runWithFormByName("start");
+    runScreen(*this, "start");
     scheduleUpdate();
     std::srand(engine::wallClock().getSeed());
     return true;
