@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr const char* kSystemFontFile = "fonts/Dosis-Bold.ttf";
+
 /// Larger text is drawn at this size and enlarged.
 constexpr float kLargestSize = 160;
 constexpr float kHighestDensity = 3;
@@ -29,7 +31,7 @@ Font* FontCache::get(const FontSpec& spec) {
         return getBitmapFont(spec.file);
     }
     const float size = spec.size > 1 ? std::min(std::round(spec.size), kLargestSize) : 1;
-    return getVectorFont(spec.file.empty() ? systemFontFile_ : spec.file, size);
+    return getVectorFont(spec.file.empty() ? kSystemFontFile : spec.file, size);
 }
 
 Font* FontCache::getBitmapFont(const std::string& file) {

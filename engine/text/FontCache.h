@@ -18,15 +18,11 @@ public:
     /// asked for: a Pen scales it.
     Font* get(const FontSpec& spec);
 
-    /// For a platform that has a font of its own to offer.
-    void setSystemFontFile(std::string file) { systemFontFile_ = std::move(file); }
-
 private:
     Font* getBitmapFont(const std::string& file);
     Font* getVectorFont(const std::string& file, float size);
     FontFace* getFace(const std::string& file);
 
-    std::string systemFontFile_ = "fonts/Dosis-Bold.ttf";
     GlyphAtlas atlas_;
     // A file that failed is kept as null, so it is tried only once.
     std::map<std::string, std::unique_ptr<FontFace>> faces_;

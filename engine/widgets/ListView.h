@@ -25,7 +25,6 @@ public:
     void setDirection(Direction direction) override;
     void setGravity(Gravity gravity);
     void setItemsMargin(float margin);
-    Magnet getMagnet() const { return magnet_; }
     void setMagnet(Magnet magnet) { magnet_ = magnet; }
 
     void doLayout();

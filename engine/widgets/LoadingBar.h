@@ -24,7 +24,6 @@ public:
     /// Clamped to 0..100.
     void setPercent(float percent);
 
-    Origin getOrigin() const { return origin_; }
     void setOrigin(Origin origin) { origin_ = origin; }
 
     /// Nine-slice drawing: instead of cutting the image off, keeps this much of both its ends whole and

@@ -41,7 +41,6 @@ public:
     /// Cut to the maximum length.
     void setText(std::string_view text);
 
-    bool isEditing() const { return editing_; }
     void setEditing(bool editing);
 
     void onExit() override;
