@@ -5,8 +5,8 @@
 #include "game/board/GameMainScene.h"
 #include "game/state/GameManager.h"
 #include "varnCore/component/particle/ParticleGroup.h"
-#include "varnCore/component/ui/UILabelBase.h"
 #include "varnCore/component/ui/UIManager.h"
+#include "varnCore/component/ui/text/UILabelBase.h"
 
 namespace varn {
 

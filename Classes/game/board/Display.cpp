@@ -4,9 +4,9 @@
 #include "game/board/Effects.h"
 #include "game/board/GameMainScene.h"
 #include "game/state/GameManager.h"
-#include "varnCore/component/ui/UILabelBase.h"
 #include "varnCore/component/ui/UIManager.h"
-#include "varnCore/component/ui/UIProgressBar.h"
+#include "varnCore/component/ui/pictures/UIProgressBar.h"
+#include "varnCore/component/ui/text/UILabelBase.h"
 
 namespace varn {
 

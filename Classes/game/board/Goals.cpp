@@ -5,7 +5,7 @@
 #include "game/board/GameMainScene.h"
 #include "game/state/GameManager.h"
 #include "varnCore/component/animation/AniPlayer.h"
-#include "varnCore/component/ui/UILabelFNT.h"
+#include "varnCore/component/ui/text/UILabelFNT.h"
 
 namespace varn {
 

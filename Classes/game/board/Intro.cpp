@@ -5,7 +5,7 @@
 #include "game/board/GameMainScene.h"
 #include "game/host/DcUtil.h"
 #include "game/state/GameManager.h"
-#include "varnCore/component/ui/UIProgressBar.h"
+#include "varnCore/component/ui/pictures/UIProgressBar.h"
 
 namespace varn {
 

@@ -9,9 +9,9 @@
 #include "game/state/Tutorials.h"
 #include "varnCore/component/animation/AniPlayer.h"
 #include "varnCore/component/teach/TeachManager.h"
-#include "varnCore/component/ui/UIButton.h"
-#include "varnCore/component/ui/UILabelBase.h"
 #include "varnCore/component/ui/UIManager.h"
+#include "varnCore/component/ui/buttons/UIButton.h"
+#include "varnCore/component/ui/text/UILabelBase.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "game/state/RunDataManager.h"
 #include "varnCore/component/animation/AniPlayer.h"
 #include "varnCore/component/core/SoundManager.h"
-#include "varnCore/component/ui/UIButton.h"
+#include "varnCore/component/ui/buttons/UIButton.h"
 
 #include <utility>
 

@@ -13,8 +13,8 @@
 #include "game/state/Milestones.h"
 #include "game/state/RunDataManager.h"
 #include "game/state/StartupConfig.h"
-#include "varnCore/component/ui/UIButton.h"
 #include "varnCore/component/ui/UIManager.h"
+#include "varnCore/component/ui/buttons/UIButton.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "game/screens/ScreenTools.h"
 #include "game/state/GameManager.h"
 #include "varnCore/component/particle/ParticleGroup.h"
-#include "varnCore/component/ui/UILabelFNT.h"
+#include "varnCore/component/ui/text/UILabelFNT.h"
 
 #include <algorithm>
 

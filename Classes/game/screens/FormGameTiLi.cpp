@@ -8,8 +8,8 @@
 #include "game/state/GameState.h"
 #include "game/state/Milestones.h"
 #include "game/state/RunDataManager.h"
-#include "varnCore/component/ui/UIButton.h"
-#include "varnCore/component/ui/UIProgressBar.h"
+#include "varnCore/component/ui/buttons/UIButton.h"
+#include "varnCore/component/ui/pictures/UIProgressBar.h"
 
 namespace varn {
 

@@ -6,7 +6,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/RunDataManager.h"
 #include "game/state/Skeletons.h"
-#include "varnCore/component/ui/UIButton.h"
+#include "varnCore/component/ui/buttons/UIButton.h"
 
 namespace varn {
 

@@ -10,7 +10,7 @@
 #include "game/state/RunDataManager.h"
 #include "game/state/Tutorials.h"
 #include "varnCore/component/teach/TeachManager.h"
-#include "varnCore/component/ui/UIButton.h"
+#include "varnCore/component/ui/buttons/UIButton.h"
 
 namespace varn {
 

@@ -8,10 +8,10 @@
 #include "game/state/Milestones.h"
 #include "game/state/RunDataManager.h"
 #include "varnCore/component/animation/AniPlayer.h"
-#include "varnCore/component/ui/UIButton.h"
-#include "varnCore/component/ui/UILabelBase.h"
 #include "varnCore/component/ui/UIManager.h"
-#include "varnCore/component/ui/UIScrollView.h"
+#include "varnCore/component/ui/buttons/UIButton.h"
+#include "varnCore/component/ui/containers/UIScrollView.h"
+#include "varnCore/component/ui/text/UILabelBase.h"
 
 #include <algorithm>
 

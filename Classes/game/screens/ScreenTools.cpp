@@ -10,8 +10,8 @@
 #include "game/state/StartupConfig.h"
 #include "varnCore/component/animation/AniPlayer.h"
 #include "varnCore/component/core/SoundManager.h"
-#include "varnCore/component/ui/UICheckBox.h"
 #include "varnCore/component/ui/UIManager.h"
+#include "varnCore/component/ui/buttons/UICheckBox.h"
 
 namespace varn {
 

@@ -6,7 +6,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
 #include "tests/game/support/GameScreenTest.h"
-#include "varnCore/component/ui/UICheckBox.h"
+#include "varnCore/component/ui/buttons/UICheckBox.h"
 
 namespace varn {
 namespace {

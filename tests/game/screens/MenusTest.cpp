@@ -2,7 +2,7 @@
 #include "game/state/GameManager.h"
 #include "tests/game/support/MapTest.h"
 #include "varnCore/component/core/SoundManager.h"
-#include "varnCore/component/ui/UICheckBox.h"
+#include "varnCore/component/ui/buttons/UICheckBox.h"
 
 namespace varn {
 namespace {

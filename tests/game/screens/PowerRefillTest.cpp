@@ -2,7 +2,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
 #include "tests/game/support/MapTest.h"
-#include "varnCore/component/ui/UIProgressBar.h"
+#include "varnCore/component/ui/pictures/UIProgressBar.h"
 
 namespace varn {
 namespace {

@@ -1,7 +1,7 @@
 #include "tests/game/support/GameScreenTest.h"
 
-#include "varnCore/component/ui/UILabelBase.h"
 #include "varnCore/component/ui/UIManager.h"
+#include "varnCore/component/ui/text/UILabelBase.h"
 
 #include <stdexcept>
 

@@ -6,9 +6,9 @@
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
 #include "varnCore/component/animation/AniPlayer.h"
-#include "varnCore/component/ui/UILabelBase.h"
 #include "varnCore/component/ui/UIManager.h"
-#include "varnCore/component/ui/UIScrollView.h"
+#include "varnCore/component/ui/containers/UIScrollView.h"
+#include "varnCore/component/ui/text/UILabelBase.h"
 
 namespace support {
 

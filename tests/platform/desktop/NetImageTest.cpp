@@ -1,6 +1,6 @@
 #include "LoopbackTest.h"
 #include "engine/base/Files.h"
-#include "varnCore/component/ui/UIRichTextSimple.h"
+#include "varnCore/component/ui/text/UIRichTextSimple.h"
 
 namespace engine {
 namespace {

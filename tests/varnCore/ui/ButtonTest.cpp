@@ -1,6 +1,6 @@
 #include "ScreenTest.h"
-#include "varnCore/component/ui/ControlManager.h"
-#include "varnCore/component/ui/UIButton.h"
+#include "varnCore/component/ui/buttons/UIButton.h"
+#include "varnCore/component/ui/controllers/ControlManager.h"
 
 namespace varnCore {
 namespace {

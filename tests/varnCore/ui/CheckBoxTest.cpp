@@ -1,7 +1,7 @@
 #include "ScreenTest.h"
 #include "varnCore/component/editorData/EditorDataManager.h"
-#include "varnCore/component/ui/UICheckBox.h"
-#include "varnCore/component/ui/UIMultiLayerCheckBoxGroup.h"
+#include "varnCore/component/ui/buttons/UICheckBox.h"
+#include "varnCore/component/ui/buttons/UIMultiLayerCheckBoxGroup.h"
 
 namespace varnCore {
 namespace {

@@ -1,7 +1,7 @@
 #include "ScreenTest.h"
-#include "varnCore/component/ui/UIJoyStick.h"
-#include "varnCore/component/ui/UISkillButton.h"
-#include "varnCore/component/ui/UISlider.h"
+#include "varnCore/component/ui/controllers/UIJoyStick.h"
+#include "varnCore/component/ui/controllers/UISkillButton.h"
+#include "varnCore/component/ui/controllers/UISlider.h"
 
 namespace varnCore {
 namespace {

@@ -1,11 +1,11 @@
 #include "ScreenTest.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/TextInput.h"
-#include "varnCore/component/ui/ControlManager.h"
-#include "varnCore/component/ui/UIEditBox.h"
-#include "varnCore/component/ui/UILabelFNT.h"
-#include "varnCore/component/ui/UIMultiLayerCheckBoxGroup.h"
-#include "varnCore/component/ui/UIProgressBar.h"
+#include "varnCore/component/ui/buttons/UIMultiLayerCheckBoxGroup.h"
+#include "varnCore/component/ui/controllers/ControlManager.h"
+#include "varnCore/component/ui/pictures/UIProgressBar.h"
+#include "varnCore/component/ui/text/UIEditBox.h"
+#include "varnCore/component/ui/text/UILabelFNT.h"
 
 #include <cstdlib>
 #include <set>

@@ -1,4 +1,4 @@
-#include "varnCore/component/ui/ScreenData.h"
+#include "varnCore/component/ui/data/ScreenData.h"
 
 #include "tests/support/ByteLayout.h"
 #include "tests/support/EngineTest.h"

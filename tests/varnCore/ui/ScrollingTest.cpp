@@ -1,6 +1,6 @@
 #include "ScreenTest.h"
-#include "varnCore/component/ui/UIListView.h"
-#include "varnCore/component/ui/UIScrollView.h"
+#include "varnCore/component/ui/containers/UIListView.h"
+#include "varnCore/component/ui/containers/UIScrollView.h"
 
 namespace varnCore {
 namespace {

@@ -1,8 +1,8 @@
 #include "ScreenTest.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
-#include "varnCore/component/ui/UIButton.h"
-#include "varnCore/component/ui/UILabelBase.h"
+#include "varnCore/component/ui/buttons/UIButton.h"
+#include "varnCore/component/ui/text/UILabelBase.h"
 
 namespace varnCore {
 namespace {

@@ -1,7 +1,7 @@
 #include "ScreenTest.h"
 #include "varnCore/component/ui/BaseScene.h"
-#include "varnCore/component/ui/UIButton.h"
-#include "varnCore/component/ui/UILabelBase.h"
+#include "varnCore/component/ui/buttons/UIButton.h"
+#include "varnCore/component/ui/text/UILabelBase.h"
 
 namespace varnCore {
 namespace {

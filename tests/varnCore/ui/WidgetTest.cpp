@@ -3,11 +3,11 @@
 #include "engine/widgets/SimpleParticleSystem.h"
 #include "engine/widgets/VideoPlayer.h"
 #include "varnCore/component/particle/ParticleSystemQuadExtend.h"
-#include "varnCore/component/ui/UIAniBox.h"
-#include "varnCore/component/ui/UILabelFNT.h"
-#include "varnCore/component/ui/UIProgressBar.h"
-#include "varnCore/component/ui/UIVideoPlayBox.h"
-#include "varnCore/component/ui/UIVideoPlayBoxCache.h"
+#include "varnCore/component/ui/pictures/UIAniBox.h"
+#include "varnCore/component/ui/pictures/UIProgressBar.h"
+#include "varnCore/component/ui/pictures/UIVideoPlayBox.h"
+#include "varnCore/component/ui/pictures/UIVideoPlayBoxCache.h"
+#include "varnCore/component/ui/text/UILabelFNT.h"
 
 namespace varnCore {
 namespace {

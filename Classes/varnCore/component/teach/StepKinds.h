@@ -14,7 +14,8 @@ struct TapTarget {
 };
 
 /// Dims all but the target and waits for a tap on it. Its fields are numbered 0 to 23.
-TeachSourceTypeCallBackData makeTapKind(int type, const std::function<TapTarget(const TeachStep&)>& findTarget);
+TeachSourceTypeCallBackData makeTapKind(int type,
+                                        const std::function<TapTarget(const TeachStep&)>& findTarget);
 
 /// Waits for a drag from one rectangle into another.
 TeachSourceTypeCallBackData makeDragKind(int type);

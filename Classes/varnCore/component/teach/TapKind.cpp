@@ -84,13 +84,18 @@ void actForThePlayer(const TeachStep& step, const Rect& area) {
 
 } // namespace
 
-TeachSourceTypeCallBackData makeTapKind(int type, const std::function<TapTarget(const TeachStep&)>& findTarget) {
+TeachSourceTypeCallBackData makeTapKind(int type,
+                                        const std::function<TapTarget(const TeachStep&)>& findTarget) {
     return {
         .type = type,
-        .onTouchBeganCallBack_ = [findTarget](const TeachStep& step,
-                                              const Touch& touch) { return press(step, findTarget(step).area, touch); },
-        .onTouchEndedCallBack_ = [findTarget](const TeachStep& step,
-                                              const Touch& touch) { release(step, findTarget(step).area, touch); },
+        .onTouchBeganCallBack_ =
+            [findTarget](const TeachStep& step, const Touch& touch) {
+                return press(step, findTarget(step).area, touch);
+            },
+        .onTouchEndedCallBack_ =
+            [findTarget](const TeachStep& step, const Touch& touch) {
+                release(step, findTarget(step).area, touch);
+            },
         .onUpdateCallBack_ =
             [findTarget](const TeachStep& step, float /*dt*/) {
                 if (isTimeUp(step)) {

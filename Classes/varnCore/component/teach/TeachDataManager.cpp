@@ -99,8 +99,9 @@ bool TeachDataManager::checkIndexVaild(int tutorial, int step, int field) const 
 }
 
 int TeachDataManager::poolIndex(int tutorial, int step, int field) const {
-    return checkIndexVaild(tutorial, step, field) ? itemOrEmpty(getTeachDataByIndex(tutorial, step).valueIndices, field)
-                                                  : -1;
+    return checkIndexVaild(tutorial, step, field)
+               ? itemOrEmpty(getTeachDataByIndex(tutorial, step).valueIndices, field)
+               : -1;
 }
 
 int TeachDataManager::getTeachIntDataBy(int tutorial, int step, int field) const {

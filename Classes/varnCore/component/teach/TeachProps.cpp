@@ -10,7 +10,7 @@
 #include "varnCore/component/editorData/TovoActionDataManager.h"
 #include "varnCore/component/teach/UITeachLayerBase.h"
 #include "varnCore/component/ui/UIManager.h"
-#include "varnCore/component/ui/UIRichTextSimple.h"
+#include "varnCore/component/ui/text/UIRichTextSimple.h"
 
 namespace varnCore::teachProps {
 
@@ -111,11 +111,13 @@ void showBubble(const TeachStep& step, int firstField, Vec2 shift) {
         return;
     }
     const Rect area = step.rect(firstField + bubble::kArea);
-    auto* text = UIRichTextSimple::create(markup, area, false, step.decimal(firstField + bubble::kLineSpacing));
+    auto* text =
+        UIRichTextSimple::create(markup, area, false, step.decimal(firstField + bubble::kLineSpacing));
     text->setPosition(0, 0);
     Node& prop = place(step.overlay, kBubble, text, area.centre() + shift);
     prop.addChild(makeBackground(step, firstField, text->getRealSize()), -1);
-    TovoActionDataManager::getInstance()->runActionByNode(&prop, step.action(firstField + bubble::kShowAction));
+    TovoActionDataManager::getInstance()->runActionByNode(&prop,
+                                                          step.action(firstField + bubble::kShowAction));
 }
 
 void removeBubble(const TeachStep& step, int firstField) {

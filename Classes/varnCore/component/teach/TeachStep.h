@@ -22,7 +22,9 @@ struct TeachStep {
     engine::Vec2 point(int field) const { return data().getTeachVec2DataBy(tutorial, index, field); }
     bool isOn(int field) const { return data().getTeachListDataBy(tutorial, index, field) == 1; }
     int action(int field) const { return data().getTeachActionDataBy(tutorial, index, field); }
-    TeachDataManager::Animation animation(int field) const { return data().getTeachAniDataBy(tutorial, index, field); }
+    TeachDataManager::Animation animation(int field) const {
+        return data().getTeachAniDataBy(tutorial, index, field);
+    }
 
     /// A call that goes on to the next step, and does nothing once this step is over or its overlay is gone.
     std::function<void()> ending() const;
@@ -36,7 +38,9 @@ struct TeachSourceTypeCallBackData {
     using TouchCallback = std::function<void(const TeachStep&, const engine::Touch&)>;
 
     int type = 0;
-    std::function<bool(const TeachStep&, const engine::Touch&)> onTouchBeganCallBack_ = [](auto&&...) { return true; };
+    std::function<bool(const TeachStep&, const engine::Touch&)> onTouchBeganCallBack_ = [](auto&&...) {
+        return true;
+    };
     TouchCallback onTouchMovedCallBack_ = [](auto&&...) {};
     TouchCallback onTouchEndedCallBack_ = [](auto&&...) {};
     std::function<void(const TeachStep&, float dt)> onUpdateCallBack_ = [](auto&&...) {};

@@ -7,8 +7,8 @@
 #include "varnCore/component/core/GlobleConfig.h"
 #include "varnCore/component/core/Tools.h"
 #include "varnCore/component/editorData/TovoActionDataManager.h"
-#include "varnCore/component/ui/ElementData.h"
 #include "varnCore/component/ui/UIManager.h"
+#include "varnCore/component/ui/data/ElementData.h"
 
 #include <utility>
 

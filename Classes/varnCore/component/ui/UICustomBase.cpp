@@ -1,8 +1,8 @@
 #include "varnCore/component/ui/UICustomBase.h"
 
-#include "varnCore/component/ui/UIButton.h"
-#include "varnCore/component/ui/UILabelBase.h"
 #include "varnCore/component/ui/UIManager.h"
+#include "varnCore/component/ui/buttons/UIButton.h"
+#include "varnCore/component/ui/text/UILabelBase.h"
 
 #include <utility>
 

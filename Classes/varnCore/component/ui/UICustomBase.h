@@ -1,8 +1,8 @@
 #pragma once
 
-#include "varnCore/component/ui/BlockTreeData.h"
 #include "varnCore/component/ui/UIBase.h"
-#include "varnCore/component/ui/UISourceControlData.h"
+#include "varnCore/component/ui/data/BlockTreeData.h"
+#include "varnCore/component/ui/data/UISourceControlData.h"
 
 namespace varnCore {
 

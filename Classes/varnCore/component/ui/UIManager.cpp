@@ -3,7 +3,7 @@
 #include "engine/Services.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scheduler.h"
-#include "varnCore/component/ui/UIVideoPlayBoxCache.h"
+#include "varnCore/component/ui/pictures/UIVideoPlayBoxCache.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "varnCore/component/core/SingletonT.h"
-#include "varnCore/component/ui/ScreenData.h"
 #include "varnCore/component/ui/UICustomBase.h"
+#include "varnCore/component/ui/data/ScreenData.h"
 
 #include <functional>
 #include <map>
