@@ -2,6 +2,7 @@
 
 #include "engine/Services.h"
 #include "engine/input/Listener.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scheduler.h"
 
 #include <glm/trigonometric.hpp>
@@ -342,8 +343,14 @@ void Node::refreshChildrenColor() {
 // Drawing
 
 void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
-    if (visible_) {
+    if (!visible_) {
+        return;
+    }
+    if (renderer.isDrawing()) {
         visitContent(renderer, combine(parentToWorld, getLocalTransform()));
+    } else {
+        // A frame that nobody sees is only for the nodes that tick in their visit, wherever they stand.
+        forEachChild([&](Node& child) { child.visit(renderer, parentToWorld); });
     }
 }
 
