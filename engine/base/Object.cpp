@@ -13,6 +13,10 @@ std::vector<Ref<const Object>>& frameObjects() {
 } // namespace
 
 Object::~Object() {
+    // A destructor may have been the first to watch its object.
+    if (pulse_ != nullptr) {
+        pulse_->alive = false;
+    }
     unwatch(pulse_);
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,9 @@ constexpr int kForever = -1;
 int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
+
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
 
 /// Opens each file once; one that failed is kept as null.
 template <class T, auto kLoad, auto kFree>
@@ -51,6 +55,8 @@ struct MixerAudio::Sounds {
 };
 
 MixerAudio::MixerAudio() {
+    // Where there is no sound card, ALSA would print a line for every step of its search.
+    snd_lib_error_set_handler(ignoreAlsaError);
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
         logLine("Playing without sound: %s", Mix_GetError());
         return;

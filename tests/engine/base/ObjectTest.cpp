@@ -44,5 +44,13 @@ TEST(Lifetime, ADestructorFindsItsObjectGoneAndMayCreateMore) {
     EXPECT_EQ(heir, nullptr);
 }
 
+TEST(Lifetime, AHandleTakenDuringDestructionDoesNotDangle) {
+    Weak<Thing> late;
+    auto* dying = create<Thing>();
+    dying->onDestroy = [&] { late = dying; };
+    releaseFrameObjects();
+    EXPECT_EQ(late, nullptr);
+}
+
 } // namespace
 } // namespace engine

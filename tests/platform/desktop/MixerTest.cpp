@@ -93,9 +93,12 @@ TEST_F(Mixer, ADamagedSoundIsLoggedOnce) {
     EXPECT_THAT(logLines(), ElementsAre(HasSubstr("noise.mp3")));
 }
 
-TEST_F(Mixer, WithoutADeviceItStaysSilent) {
-    setenv("SDL_AUDIODRIVER", "absent", 1);
+TEST_F(Mixer, WithoutADeviceItSaysSoInOneLineAndStaysSilent) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "absent", 1);
+    ::testing::internal::CaptureStderr();
     MixerAudio mixer;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(mixer.play({.id = 1, .path = writeSteadySound("music.wav", 1), .isMusic = true}));
     mixer.setAllPaused(true);
     mixer.stop(1);

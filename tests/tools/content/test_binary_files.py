@@ -73,7 +73,7 @@ class ActorFiles(ContentCase):
         cases = [
             ("{3 a: shapes/square, 3 b: shapes/square}", "actions.3 b", "action 3 is already defined"),
             ("{a: {parts: {b: shapes/square}, keys: {b.x: 0 0 | 9 900 linear}}}", "actions.a", "raise its `step`"),
-            ("{a: {sounds: {0: gone.mp3}}}", "actions.a.sounds.0", "nothing makes sounds/gone.mp3"),
+            ("{a: {sounds: {0: gone.mp3}}}", "actions.a.sounds.0", "no source makes the file 'sounds/gone.mp3'"),
         ]
         for actions, *fragments in cases:
             with self.subTest(actions):

@@ -35,7 +35,9 @@ TEST_F(Effects, StartAgainWhenShown) {
 TEST_F(Effects, MayBeResetOrRemovedFromTheirOwnCallbacks) {
     play("looks");
     int endings = 0;
-    group->onEmissionEnded = [&](ParticleGroup& self) { ++endings == 1 ? self.reset() : self.removeFromParent(); };
+    group->onEmissionEnded = [&](ParticleGroup& self) {
+        ++endings == 1 ? self.reset() : self.removeFromParent();
+    };
     stepSeconds(5);
     EXPECT_EQ(endings, 2);
     EXPECT_EQ(group, nullptr);
@@ -49,7 +51,6 @@ TEST_F(Effects, EachDyingParticleLeavesOneDeathGroup) {
 }
 
 TEST_F(Effects, EventsPlaySoundsAndSpawnGroupsWhereTheyHappen) {
-    writeFile("pop.mp3", "x");
     play("eventful");
     group->setPosition(100, 100);
     step(40);

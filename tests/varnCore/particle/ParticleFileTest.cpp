@@ -149,8 +149,8 @@ TEST_F(ParticleFiles, ZonesAndPathEventsAreLittleEndian) {
 
     const PathPointData& point = file.paths.at("path").points.at(0);
     EXPECT_EQ(point.events.at(0).intValue, 5);
-    EXPECT_EQ(point.control2.value, Vec3(13, 14, 15));
-    EXPECT_EQ(point.skew.amount.variance, Vec3(3, 4, 0));
+    EXPECT_EQ(point.control2, Vec3(13, 14, 15));
+    EXPECT_EQ(point.skewVar, Vec2(3, 4));
 }
 
 TEST_F(ParticleFiles, WhatIsOverABoundIsLoggedAndLeftOut) {

@@ -104,8 +104,6 @@ TEST_F(ControlActions, CompiledMotionsEndWhereTheirSourceSays) {
 }
 
 TEST_F(ControlActions, OnlyAVisibleNodeMakesSound) {
-    writeFile("tap.mp3", "x");
-    writeFile("tune.mp3", "x");
     const Node* node = run(kTricks);
     stepSeconds(1);
     EXPECT_EQ(node->getLocalZOrder(), 7);

@@ -29,6 +29,7 @@ class Project:
         self._documents: dict[Path, Source] = {}
         self._catalogues: dict[Callable, object] = {}
         self._outputs: Names[tuple[bytes | Future, Source]] = Names("output")
+        self._expected: list[tuple[str, Source]] = []
 
     def files(self, ending: str) -> list[Path]:
         return [file for file in self._files if file.name.endswith(ending)]
@@ -58,10 +59,19 @@ class Project:
         self._outputs.add("/".join(parts), (data, where), where)
 
     def has_output(self, path: str) -> bool:
-        """Whether an asset is written. Ask in `finish`, when every kind has been built."""
+        """Whether an asset has been written so far."""
         return path in self._outputs
 
+    def expect(self, path: str, where: Source) -> str:
+        """A path that the game will load, so that some source must make it before the build ends. Empty is none."""
+        if path:
+            self._expected.append((path, where))
+        return path
+
     def outputs(self) -> dict[str, bytes]:
+        for path, where in self._expected:
+            if not self.has_output(path):
+                raise where.error(f"no source makes the file '{path}'")
         return {path: result_of(data, where) if isinstance(data, Future) else data
                 for path, (data, where) in self._outputs.items()}
 

@@ -68,15 +68,8 @@ private:
     std::string textFrom(Version version) { return has(version) ? text() : std::string(); }
     float decimal() { return stream_.ReadJFloat(); }
 
-    /// Two or three decimals.
-    Vec3 vector(int axes) {
-        Vec3 value{0, 0, 0};
-        for (int axis = 0; axis < axes; ++axis) {
-            value[axis] = decimal();
-        }
-        return value;
-    }
-    Varying<Vec3> varying(int axes = 3) { return {vector(axes), vector(axes)}; }
+    Vec2 pair() { return {decimal(), decimal()}; }
+    Vec3 triple() { return {decimal(), decimal(), decimal()}; }
 
     // The effect trees
 
@@ -86,7 +79,7 @@ private:
         if (hasComment) {
             text();
         }
-        node.position = vector(2);
+        node.position = pair();
         node.zOrder = stream_.ReadJInt32();
         node.pathName = textFrom(kPaths);
     }
@@ -172,7 +165,7 @@ private:
 
     std::pair<int, ExtendParticleData::TimeLine> readTimeLine() {
         const int type = stream_.ReadJInt16();
-        vector(2); // Reserved.
+        pair(); // Reserved.
         return {type, {list(stream_.ReadJInt32(), &Reader::readTimeLinePoint)}};
     }
 
@@ -201,7 +194,8 @@ private:
     ParticleDynamicSequenceData readFrame() { return {stream_.ReadJInt16(), stream_.ReadJInt16()}; }
 
     PathData readPath() {
-        PathData path{text(), varying(), stream_.ReadBool(), stream_.ReadJInt32(), stream_.ReadUInt8()};
+        PathData path{
+            text(), triple(), triple(), stream_.ReadBool(), stream_.ReadJInt32(), stream_.ReadUInt8()};
         path.reRandomizeEachRun = has(kRerandomising) && stream_.ReadBool();
         if (path.reRandomizeEachRun && !path.forever) {
             path.repeatCount = limited(path.repeatCount, kMaxFreshRuns, path.name);
@@ -212,19 +206,31 @@ private:
 
     PathPointData readPathPoint() {
         return {.moveType = static_cast<PathPointData::MoveType>(stream_.ReadUInt8()),
-                .duration = {decimal(), decimal()},
+                .duration = decimal(),
+                .durationVar = decimal(),
                 .moveEase = stream_.ReadUInt8(),
-                .moveEnd = varying(),
-                .control1 = varying(),
-                .control2 = varying(),
-                .rotate = readChange(3),
-                .scale = readChange(3),
-                .skew = readChange(2),
+                .moveEnd = triple(),
+                .moveEndVar = triple(),
+                .control1 = triple(),
+                .control1Var = triple(),
+                .control2 = triple(),
+                .control2Var = triple(),
+                .rotateIsBy = stream_.ReadBool(),
+                .rotateOn = stream_.ReadBool(),
+                .rotateEase = stream_.ReadUInt8(),
+                .rotation = triple(),
+                .rotationVar = triple(),
+                .scaleIsBy = stream_.ReadBool(),
+                .scaleOn = stream_.ReadBool(),
+                .scaleEase = stream_.ReadUInt8(),
+                .scale = triple(),
+                .scaleVar = triple(),
+                .skewIsBy = stream_.ReadBool(),
+                .skewOn = stream_.ReadBool(),
+                .skewEase = stream_.ReadUInt8(),
+                .skew = pair(),
+                .skewVar = pair(),
                 .events = list(stream_.ReadJInt16(), &Reader::readPathEvent)};
-    }
-
-    PathPointData::Change readChange(int axes) {
-        return {stream_.ReadBool(), stream_.ReadBool(), stream_.ReadUInt8(), varying(axes)};
     }
 
     /// Its integer, unlike that of other events, is little-endian.

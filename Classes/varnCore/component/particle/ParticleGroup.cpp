@@ -10,6 +10,7 @@ void ParticleGroup::addLayer(ParticleLayer& layer) {
     addChild(&layer);
     layers_.emplace_back(&layer);
     ++liveLayers_;
+    ++initialLayers_;
     ++emittingLayers_;
 
     layer.onFinished = [this] {
@@ -28,7 +29,7 @@ void ParticleGroup::reset() {
     for (const auto& layer : layers_) {
         layer->reset();
     }
-    emittingLayers_ = static_cast<int>(layers_.size());
+    emittingLayers_ = initialLayers_;
 }
 
 void ParticleGroup::setVisible(bool visible) {

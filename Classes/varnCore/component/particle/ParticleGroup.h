@@ -32,6 +32,7 @@ public:
 private:
     std::vector<engine::Ref<ParticleLayer>> layers_;
     int liveLayers_ = 0;
+    int initialLayers_ = 0;
     int emittingLayers_ = 0;
 };
 

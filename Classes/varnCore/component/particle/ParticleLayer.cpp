@@ -7,12 +7,13 @@ namespace varnCore {
 void ParticleLayer::addEmitter(engine::ParticleSystemExtend& emitter) {
     addChild(&emitter);
     emitters_.emplace_back(&emitter);
+    ++liveEmitters_;
     ++initialEmitters_;
     ++emittingEmitters_;
 
     emitter.onRemoved = [this, &emitter] {
         std::erase(emitters_, &emitter);
-        if (emitters_.empty()) {
+        if (--liveEmitters_ == 0) {
             onFinished();
         }
     };

@@ -25,6 +25,7 @@ public:
 
 private:
     std::vector<engine::Ref<engine::ParticleSystemExtend>> emitters_;
+    int liveEmitters_ = 0;
     int initialEmitters_ = 0;
     int emittingEmitters_ = 0;
 };

@@ -33,35 +33,47 @@ float draw(float value, float variance) {
     return value + randomFloat(-1, 1) * variance;
 }
 
-Vec3 draw(const Varying<Vec3>& varying) {
-    const auto& [value, variance] = varying;
-    return {draw(value.x, variance.x), draw(value.y, variance.y), draw(value.z, variance.z)};
+template <glm::length_t Axes>
+glm::vec<Axes, float> draw(glm::vec<Axes, float> value, glm::vec<Axes, float> variance) {
+    for (glm::length_t axis = 0; axis < Axes; ++axis) {
+        value[axis] = draw(value[axis], variance[axis]);
+    }
+    return value;
+}
+
+ActionPtr eased(EaseType type, ActionPtr action) {
+    return ExtendParticleDataManager::createEaseAction(type, std::move(action));
 }
 
 ActionPtr makeMove(const PathPointData& point, float duration) {
-    const Vec2 end = draw(point.moveEnd);
+    const Vec2 end = draw(point.moveEnd, point.moveEndVar);
     if (point.moveType == PathPointData::MoveType::Straight) {
         return act::moveBy(duration, end);
     }
     if (point.moveType == PathPointData::MoveType::Bezier) {
-        const Vec2 control1 = draw(point.control1);
-        return act::bezierBy(duration, control1, draw(point.control2), end);
+        const Vec2 control1 = draw(point.control1, point.control1Var);
+        return act::bezierBy(duration, control1, draw(point.control2, point.control2Var), end);
     }
     return act::delay(duration);
 }
 
-template <class Amount>
-ActionPtr makeChange(const PathPointData::Change& change, float duration, ActionPtr (*by)(float, Amount),
-                     ActionPtr (*to)(float, Amount)) {
-    if (!change.isOn) {
-        return nullptr;
-    }
-    return ExtendParticleDataManager::createEaseAction(
-        change.ease, (change.isBy ? by : to)(duration, draw(change.amount)));
+ActionPtr makeRotation(const PathPointData& point, float duration) {
+    const Vec3 degrees = draw(point.rotation, point.rotationVar);
+    return point.rotateIsBy ? act::rotateBy(duration, degrees) : act::rotateTo(duration, degrees);
+}
+
+ActionPtr makeScaling(const PathPointData& point, float duration) {
+    const Vec2 scale = draw(point.scale, point.scaleVar);
+    return point.scaleIsBy ? act::scaleBy(duration, scale) : act::scaleTo(duration, scale);
+}
+
+ActionPtr makeSkewing(const PathPointData& point, float duration) {
+    const Vec2 degrees = draw(point.skew, point.skewVar);
+    return point.skewIsBy ? act::skewBy(duration, degrees) : act::skewTo(duration, degrees);
 }
 
 ActionPtr makePoint(const PathPointData& point) {
-    const float duration = std::max(0.0F, draw(point.duration.value, point.duration.variance));
+    const float duration = std::max(0.0F, draw(point.duration, point.durationVar));
     std::vector<ActionPtr> parts;
     // Ahead of the move, so that an event happens where the point starts.
     for (const EventData& event : point.events) {
@@ -71,10 +83,10 @@ ActionPtr makePoint(const PathPointData& point) {
             }
         }));
     }
-    parts.push_back(ExtendParticleDataManager::createEaseAction(point.moveEase, makeMove(point, duration)));
-    parts.push_back(makeChange<Vec3>(point.rotate, duration, act::rotateBy, act::rotateTo));
-    parts.push_back(makeChange<Vec2>(point.scale, duration, act::scaleBy, act::scaleTo));
-    parts.push_back(makeChange<Vec2>(point.skew, duration, act::skewBy, act::skewTo));
+    parts.push_back(eased(point.moveEase, makeMove(point, duration)));
+    parts.push_back(point.rotateOn ? eased(point.rotateEase, makeRotation(point, duration)) : nullptr);
+    parts.push_back(point.scaleOn ? eased(point.scaleEase, makeScaling(point, duration)) : nullptr);
+    parts.push_back(point.skewOn ? eased(point.skewEase, makeSkewing(point, duration)) : nullptr);
     return act::spawn(std::move(parts));
 }
 
@@ -84,13 +96,13 @@ ActionPtr makeRun(const PathData& path) {
     for (const PathPointData& point : path.points) {
         points.push_back(makePoint(point));
     }
-    return ExtendParticleDataManager::createEaseAction(path.pathEase, act::sequence(std::move(points)));
+    return eased(path.pathEase, act::sequence(std::move(points)));
 }
 
 ActionPtr makeFreshRuns(const PathData& path) {
     std::vector<ActionPtr> runs(static_cast<std::size_t>(path.repeatCount));
     std::generate(runs.begin(), runs.end(), [&path] { return makeRun(path); });
-    return ExtendParticleDataManager::createEaseAction(path.pathEase, act::sequence(std::move(runs)));
+    return eased(path.pathEase, act::sequence(std::move(runs)));
 }
 
 ActionPtr makeJourney(const PathData& path, ParticleNode& node) {
@@ -113,7 +125,7 @@ void ExtendParticleDataManager::runPathToNode(const std::string& name, ParticleN
     if (node == nullptr || path == nullptr) {
         return;
     }
-    node->setPosition(node->origin + Vec2(draw(path->startOffset)));
+    node->setPosition(node->origin + Vec2(draw(path->startOffset, path->startOffsetVar)));
     if (!path->points.empty()) {
         node->runAction(makeJourney(*path, *node), ParticleNode::pathActionTag);
     }

@@ -83,39 +83,46 @@ struct ParticleDynamicTextrueData {
 /// 0 for none, then in, in-out and out of ten families of eases.
 using EaseType = int;
 
-/// A value, and how far each use may stray from it either way.
-template <class Value>
-struct Varying {
-    Value value{};
-    Value variance{};
-};
-
+/// Each use of a value may stray from it either way by the ...Var that follows it.
 struct PathPointData {
     enum class MoveType { Straight, Bezier };
 
-    /// A rotation, scale or skew that goes with the move.
-    struct Change {
-        bool isBy = false;
-        bool isOn = false;
-        EaseType ease = 0;
-        Varying<engine::Vec3> amount;
-    };
-
     MoveType moveType = MoveType::Straight;
-    Varying<float> duration;
+    float duration = 0;
+    float durationVar = 0;
     EaseType moveEase = 0;
-    Varying<engine::Vec3> moveEnd;
-    Varying<engine::Vec3> control1;
-    Varying<engine::Vec3> control2;
-    Change rotate;
-    Change scale;
-    Change skew;
+    engine::Vec3 moveEnd{0};
+    engine::Vec3 moveEndVar{0};
+    engine::Vec3 control1{0};
+    engine::Vec3 control1Var{0};
+    engine::Vec3 control2{0};
+    engine::Vec3 control2Var{0};
+
+    bool rotateIsBy = false;
+    bool rotateOn = false;
+    EaseType rotateEase = 0;
+    engine::Vec3 rotation{0};
+    engine::Vec3 rotationVar{0};
+
+    bool scaleIsBy = false;
+    bool scaleOn = false;
+    EaseType scaleEase = 0;
+    engine::Vec3 scale{0};
+    engine::Vec3 scaleVar{0};
+
+    bool skewIsBy = false;
+    bool skewOn = false;
+    EaseType skewEase = 0;
+    engine::Vec2 skew{0};
+    engine::Vec2 skewVar{0};
+
     std::vector<EventData> events;
 };
 
 struct PathData {
     std::string name;
-    Varying<engine::Vec3> startOffset;
+    engine::Vec3 startOffset{0};
+    engine::Vec3 startOffsetVar{0};
     bool forever = false;
     int repeatCount = 1;
     EaseType pathEase = 0;

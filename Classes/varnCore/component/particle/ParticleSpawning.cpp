@@ -23,6 +23,12 @@ constexpr int kAlphaChannel = 3;
 /// An end size or end radius of this keeps the start value.
 constexpr float kKeepStart = -1;
 
+/// A value, and how far each particle may stray from it either way.
+struct Varying {
+    float value = 0;
+    float variance = 0;
+};
+
 float sign(float value) {
     return value >= 0 ? 1 : -1;
 }
@@ -62,10 +68,8 @@ private:
     }
 
     /// A line and its variance, which is the line `gap` after it.
-    Varying<float> sample(int type, int gap = 1) {
-        return {emitter_.sample(type), emitter_.sample(type + gap)};
-    }
-    float draw(Varying<float> varying) { return varying.value + varying.variance * chance(); }
+    Varying sample(int type, int gap = 1) { return {emitter_.sample(type), emitter_.sample(type + gap)}; }
+    float draw(Varying varying) { return varying.value + varying.variance * chance(); }
 
     template <class Value>
     void fill(int attribute, Value valueOf) {
@@ -100,7 +104,7 @@ private:
     }
 
     void setLives() {
-        const Varying<float> life = sample(Settings::life);
+        const Varying life = sample(Settings::life);
         const ParticleDynamicTextrueData* dynamic = emitter_.dynamicTexture_;
         for (int particle = first_; particle < end_; ++particle) {
             particles_[kTotalLife][particle] = particles_[kLifeLeft][particle] =
@@ -165,7 +169,7 @@ private:
 
     auto channelDraw(int type) {
         const bool isColored = emitter_.lines_[Settings::startColorR].exists();
-        const Varying<float> channel = isColored ? sample(type, kChannels) : Varying<float>{255, 0};
+        const Varying channel = isColored ? sample(type, kChannels) : Varying{255, 0};
         return [this, channel] { return std::clamp(draw(channel) / 255, 0.0F, 1.0F); };
     }
 
@@ -180,7 +184,7 @@ private:
             const bool changes = settings_.colorMode == All || settings_.colorMode == alone;
             fillRate(kRedRate + channel, kRed + channel, changes, channelDraw(Settings::endColorR + channel));
         }
-        if (const auto& inherited = emitter_.inherited_.color) {
+        if (const auto& inherited = emitter_.inheritedColor_) {
             int attribute = kRed;
             for (const float value : *inherited) {
                 fillWith(attribute++, value);
@@ -198,17 +202,17 @@ private:
     }
 
     void setSize(int attribute, int rate, int startLine, int endLine) {
-        const Varying<float> start = sample(startLine);
-        const Varying<float> end = sample(endLine);
+        const Varying start = sample(startLine);
+        const Varying end = sample(endLine);
         const bool stays = settings_.constantSize || (attribute == kSize && end.value == kKeepStart);
         fillDrawn(attribute, settings_.sameSizePerBatch, [&] { return std::max(0.0F, draw(start)); });
         fillRate(rate, attribute, !stays, [&] { return std::max(0.0F, draw(end)); });
     }
 
     void setRotations() {
-        const Varying<float> start = sample(Settings::startSpin);
-        const Varying<float> end = sample(Settings::endSpin);
-        const Varying<float> offset = sample(Settings::rotationOffset);
+        const Varying start = sample(Settings::startSpin);
+        const Varying end = sample(Settings::endSpin);
+        const Varying offset = sample(Settings::rotationOffset);
         for (int particle = first_; particle < end_; ++particle) {
             const float turn = draw(offset);
             particles_[kRotation][particle] = turn + draw(start);
@@ -217,10 +221,10 @@ private:
     }
 
     void setCircles() {
-        const Varying<float> radius = sample(Settings::startRadius);
-        const Varying<float> endRadius = sample(Settings::endRadius);
-        const Varying<float> angle = sample(Settings::angle);
-        const Varying<float> spin = sample(Settings::rotatePerSecond);
+        const Varying radius = sample(Settings::startRadius);
+        const Varying endRadius = sample(Settings::endRadius);
+        const Varying angle = sample(Settings::angle);
+        const Varying spin = sample(Settings::rotatePerSecond);
         fillDrawn(kRadius, false, [&] { return draw(radius); });
         fillDrawn(kAngle, false, [&] { return glm::radians(draw(angle)); });
         fillDrawn(kAngleRate, false, [&] { return glm::radians(draw(spin)); });
@@ -228,26 +232,26 @@ private:
     }
 
     void setVelocities() {
-        const Varying<float> radial = sample(Settings::radialAccel);
-        const Varying<float> tangential = sample(Settings::tangentialAccel);
+        const Varying radial = sample(Settings::radialAccel);
+        const Varying tangential = sample(Settings::tangentialAccel);
         fillDrawn(kRadialAccel, false, [&] { return draw(radial); });
         fillDrawn(kTangentialAccel, false, [&] { return draw(tangential); });
         if (settings_.fanAngles) {
             launchFan();
             return;
         }
-        const Varying<float> angle = sample(Settings::angle);
-        const Varying<float> speed = sample(Settings::speed);
-        const Inheritance& inherited = emitter_.inherited_;
+        const Varying angle = sample(Settings::angle);
+        const Varying speed = sample(Settings::speed);
         for (int particle = first_; particle < end_; ++particle) {
-            const float direction = inherited.angle ? *inherited.angle : glm::radians(draw(angle));
-            launch(particle, direction, inherited.speed ? *inherited.speed : draw(speed));
+            const float direction =
+                emitter_.inheritedAngle_ ? *emitter_.inheritedAngle_ : glm::radians(draw(angle));
+            launch(particle, direction, emitter_.inheritedSpeed_ ? *emitter_.inheritedSpeed_ : draw(speed));
         }
     }
 
     void launchFan() {
         const float middle = draw(sample(Settings::angle));
-        const Varying<float> speed = sample(Settings::speed);
+        const Varying speed = sample(Settings::speed);
         const float spread = std::max(0.0F, emitter_.sample(Settings::fanSpread));
         const float jitter = emitter_.sample(Settings::fanJitter);
         for (int particle = first_; particle < end_; ++particle) {
@@ -266,10 +270,10 @@ private:
         }
         emitter_.forEachSubEmitterOf(particle, [=](ParticleSystemExtend& heir) {
             if (heir.settings_ != nullptr && heir.settings_->inheritParentAngle) {
-                heir.inherited_.angle = direction;
+                heir.inheritedAngle_ = direction;
             }
             if (heir.settings_ != nullptr && heir.settings_->inheritParentSpeed) {
-                heir.inherited_.speed = speed;
+                heir.inheritedSpeed_ = speed;
             }
         });
     }
@@ -280,7 +284,7 @@ private:
                 heir.resumeEmissions();
                 if (heir.settings_ != nullptr && heir.settings_->inheritParentColor) {
                     int attribute = kRed;
-                    for (float& value : heir.inherited_.color.emplace()) {
+                    for (float& value : heir.inheritedColor_.emplace()) {
                         value = particles_[attribute++][particle];
                     }
                 }

@@ -101,9 +101,10 @@ void ParticleSystemExtend::emitBurst(int count, float dt) {
 
 void ParticleSystemExtend::advanceRun(float dt) {
     const float duration = settings_->duration;
-    const float before = std::exchange(elapsed_, std::max(0.0F, elapsed_ + dt));
+    const float previousElapsed = std::exchange(elapsed_, std::max(0.0F, elapsed_ + dt));
     if (!emissionsPaused_ && duration > 0) {
-        fireEvents(settings_->emitterEvents, before * 100 / duration, elapsed_ * 100 / duration, {0, 0});
+        fireEvents(settings_->emitterEvents, previousElapsed * 100 / duration, elapsed_ * 100 / duration,
+                   {0, 0});
     }
     if (elapsed_ <= duration) {
         return;

@@ -80,15 +80,36 @@ void ParticleSystemExtend::loadTexture() {
     setTexture(sheet != nullptr ? sheet : textures().load(settings_->textureFile));
 }
 
+void ParticleSystemExtend::setTexture(Texture* texture) {
+    if (std::exchange(texture_, texture) != texture) {
+        updateBlendFunc();
+    }
+}
+
+void ParticleSystemExtend::setBlendFunc(BlendFunc blend) {
+    if (std::exchange(blendFunc_, blend) != blend) {
+        updateBlendFunc();
+    }
+}
+
+// Every texture is premultiplied, so the blend function alone decides.
+void ParticleSystemExtend::updateBlendFunc() {
+    opacityModifyRGB_ = blendFunc_ == kBlendPremultiplied;
+}
+
 void ParticleSystemExtend::setTotalParticles(int count) {
     totalParticles_ = std::clamp(count, 0, Settings::kMaxParticles);
     if (totalParticles_ > particles_.getMaxCount()) {
-        particles_.init(totalParticles_);
-        for (auto& [name, set] : subEmitters_) {
-            fillSet(name, set, 0);
-        }
+        initWithTotalParticles(totalParticles_);
     }
     resetSystem();
+}
+
+void ParticleSystemExtend::initWithTotalParticles(int count) {
+    particles_.init(count);
+    for (auto& [name, set] : subEmitters_) {
+        fillSet(name, set, 0);
+    }
 }
 
 void ParticleSystemExtend::addParticleSystem(std::span<const std::string> path, int zOrder) {

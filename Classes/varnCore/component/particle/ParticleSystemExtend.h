@@ -68,12 +68,16 @@ public:
     int getTotalParticles() const { return totalParticles_; }
 
     Texture* getTexture() const { return texture_; }
-    void setTexture(Texture* texture) { texture_ = texture; }
+    virtual void setTexture(Texture* texture);
     BlendFunc getBlendFunc() const { return blendFunc_; }
-    void setBlendFunc(BlendFunc blend) { blendFunc_ = blend; }
+    void setBlendFunc(BlendFunc blend);
     bool isBlendAdditive() const { return blendFunc_ == kBlendAdditive; }
-    void setBlendAdditive(bool additive) { blendFunc_ = additive ? kBlendAdditive : kBlendPremultiplied; }
-    bool isOpacityModifyRGB() const { return blendFunc_ == kBlendPremultiplied; }
+    void setBlendAdditive(bool additive) { setBlendFunc(additive ? kBlendAdditive : kBlendPremultiplied); }
+
+    /// Whether the particles' colours are premultiplied. A new texture or blend function decides it anew.
+    bool isOpacityModifyRGB() const { return opacityModifyRGB_; }
+    void setOpacityModifyRGB(bool modifies) { opacityModifyRGB_ = modifies; }
+
     bool getRotationIsDir() const { return rotationIsDir_; }
     void setRotationIsDir(bool facesTravel) { rotationIsDir_ = facesTravel; }
 
@@ -139,19 +143,12 @@ private:
     class Batch;
     using EmitterSet = std::vector<Ref<ParticleSystemExtend>>;
 
-    /// What a sub-emitter takes over from the particle that carries it.
-    struct Inheritance {
-        std::optional<float> angle;
-        std::optional<float> speed;
-
-        /// The four channels, then their rates.
-        std::optional<std::array<float, 8>> color;
-    };
-
     /// A line at the time of the run.
     float sample(int type);
 
+    void initWithTotalParticles(int count);
     void loadTexture();
+    void updateBlendFunc();
     void scheduleAt(int priority);
     void fillSet(const std::string& name, EmitterSet& set, int zOrder);
     void tellSubEmitters(void (ParticleSystemExtend::*order)());
@@ -190,6 +187,7 @@ private:
     std::array<float, Settings::kTimeLineCount> sampled_{};
     Ref<Texture> texture_;
     BlendFunc blendFunc_;
+    bool opacityModifyRGB_ = true;
     bool rotationIsDir_ = false;
     int totalParticles_ = 1;
 
@@ -202,7 +200,12 @@ private:
 
     std::map<std::string, EmitterSet> subEmitters_;
     bool isSubEmitter_ = false;
-    Inheritance inherited_;
+
+    // What a sub-emitter has taken over from the particle that carries it. The colour is the four channels,
+    // then their rates.
+    std::optional<float> inheritedAngle_;
+    std::optional<float> inheritedSpeed_;
+    std::optional<std::array<float, 8>> inheritedColor_;
 };
 
 } // namespace engine

@@ -24,6 +24,11 @@ std::uint8_t toByte(float channel) {
 
 } // namespace
 
+void ParticleSystemQuadExtend::setTexture(Texture* texture) {
+    ParticleSystemExtend::setTexture(texture);
+    uv_ = kWholeTexture;
+}
+
 void ParticleSystemQuadExtend::initTexCoordsWithRect(const Rect& pixels) {
     uv_ = getTexture() != nullptr ? getTexture()->toUv(pixels) : kWholeTexture;
 }

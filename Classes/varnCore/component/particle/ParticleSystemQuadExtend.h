@@ -9,6 +9,9 @@ namespace engine {
 /// The emitter that shows each particle as a textured quad, all in one command, over its own children.
 class ParticleSystemQuadExtend : public varnCore::CreateT<ParticleSystemQuadExtend, ParticleSystemExtend> {
 public:
+    /// Shows the whole of it.
+    void setTexture(Texture* texture) override;
+
     /// The part of the texture, in pixels, that particles without a dynamic texture show.
     void initTexCoordsWithRect(const Rect& pixels);
 

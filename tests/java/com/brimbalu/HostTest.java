@@ -35,10 +35,22 @@ public final class HostTest {
         expect(Bridge.start(0, 0, assets, null), false);
         expect(Bridge.start(1080, 2340, assets, null), true);
         expect(Bridge.start(1080, 2340, assets, null), false);
+        // On the title screen Back means nothing.
+        Bridge.pressBack();
         for (int frame = 0; frame < 200; frame++) {
             Bridge.awd(frame, "nobody listens");
             Bridge.step();
         }
+
+        // By now the map is up, and has asked for its promotion icon in the layout of a tall screen.
+        String calls = String.join(", ", Bridge.calls);
+        expect(calls.replaceAll("( \\d+){4}", " AREA").replace("hasNotch, ", ""),
+                "hasGlimboIconAd, showGlimboIconAd AREA glimbo/glimbo2.json");
+        Bridge.calls.clear();
+        Bridge.pressBack();
+        Bridge.step();
+        expectCalls("onQuit");
+
         Bridge.stop();
         Bridge.rr(true, 2);
         Bridge.step();

@@ -7,31 +7,18 @@ from typing import Callable
 
 from compiler.art.palette import Palette
 from compiler.binary import ByteWriter
-from compiler.names import Names, unknown
+from compiler.kinds.action_names import ENDING, ControlActions
+from compiler.kinds.screens.tree import Form, Screens
+from compiler.names import unknown
 from compiler.project import Project
-from compiler.repetition import repeated_items
 from compiler.source import Source, is_number
 from compiler.words import split_words
 
-ENDINGS = (".actions.yaml",)
+ENDINGS = (ENDING,)
 
 _INT, _DECIMAL, _POINT, _TRIPLE, _TEXT = 1, 3, 5, 6, 7
 _SPLINE_PLACES = 10
 _UNUSED_PLACE = -1
-
-
-class ControlActions:
-    """Every control action, numbered in the order of the files."""
-
-    def __init__(self, project: Project) -> None:
-        self.sources: Names[Source] = Names("control action")
-        for document in project.documents(ENDINGS[0]):
-            for name, source in repeated_items(document):
-                self.sources.add(name, source, source)
-
-    def number(self, source: Source) -> int:
-        """The number of the action that `source` names."""
-        return self.sources.index(source.text(), source)
 
 
 class _Arguments:
@@ -86,11 +73,24 @@ class _Arguments:
     def colour(self) -> None:
         self._out.int32(*self._project.get(Palette).colour(self._next()))
 
-    def text(self) -> None:
-        self._out.string(self._next().text())
+    def file(self) -> None:
+        self._out.string(self._project.expect(self._next().text(), self._where))
 
-    def text_or_none(self) -> None:
-        self._out.string(self._next().text() if self._words else "")
+    def file_or_none(self) -> None:
+        self._words = self._words or [""]
+        self.file()
+
+    def form(self) -> Form:
+        name = self._next().text()
+        self._out.string(name)
+        return self._project.get(Screens).forms.find(name, self._where)
+
+    def element(self) -> None:
+        """A form, and one of its elements."""
+        elements = self.form().elements
+        name = self._next().text()
+        elements.find(name, self._where)
+        self._out.string(name)
 
     def unused(self) -> None:
         self._out.int32(0)
@@ -108,8 +108,8 @@ class _Arguments:
 _A = _Arguments
 _STORED_AS = {_A.whole: [_INT], _A.decimal: [_DECIMAL], _A.point: [_POINT], _A.spline: [_POINT] * _SPLINE_PLACES,
               _A.scale: [_DECIMAL] * 2, _A.angles: [_TRIPLE], _A.opacity: [_INT], _A.colour: [_INT] * 3,
-              _A.text: [_TEXT], _A.text_or_none: [_TEXT], _A.unused: [_DECIMAL], _A.switch: [_INT],
-              _A.place: [_INT], _A.action: [_INT]}
+              _A.file: [_TEXT], _A.file_or_none: [_TEXT], _A.form: [_TEXT], _A.element: [_TEXT] * 2,
+              _A.unused: [_DECIMAL], _A.switch: [_INT], _A.place: [_INT], _A.action: [_INT]}
 
 
 def _to_and_by(verb: str, *arguments: Callable) -> dict[str, tuple]:
@@ -132,10 +132,10 @@ _KINDS: dict[str, tuple] = {
     "blink": (_A.decimal, _A.whole), "delay": (_A.decimal,), "orbit": (_A.decimal,) * 7,
     **_to_and_by("spline", _A.decimal, _A.spline), **_to_and_by("curve", _A.spline),
     **dict.fromkeys(_EASES, ()),
-    "nothing": (_A.whole,), "run": (_A.action,), "close-form": (_A.text,), "show-form": (_A.text,),
-    "remove-own-popup": (), "dismiss-own-popup": (), "popup": (_A.text,), "hide": (), "show": (),
-    "sound": (_A.text, _A.unused), "remove": (), "remove-popup": (_A.text,), "dismiss-popup": (_A.text,),
-    "music": (_A.text_or_none,), "touch": (_A.switch,), "run-on": (_A.place, _A.text, _A.text, _A.action),
+    "nothing": (_A.whole,), "run": (_A.action,), "close-form": (_A.form,), "show-form": (_A.form,),
+    "remove-own-popup": (), "dismiss-own-popup": (), "popup": (_A.form,), "hide": (), "show": (),
+    "sound": (_A.file, _A.unused), "remove": (), "remove-popup": (_A.form,), "dismiss-popup": (_A.form,),
+    "music": (_A.file_or_none,), "touch": (_A.switch,), "run-on": (_A.place, _A.element, _A.action),
     "z": (_A.whole,),
 }
 

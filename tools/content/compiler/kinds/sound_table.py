@@ -25,6 +25,5 @@ class SoundTable:
 def finish(project: Project) -> None:
     uses = project.get(SoundTable).uses
     for name, where in uses.items():
-        if not project.has_output(_FOLDER + name):
-            raise where.error(f"nothing makes {_FOLDER}{name}")
+        project.expect(_FOLDER + name, where)
     project.write("Scene/music.bin", ByteWriter(project.root).int16(len(uses)).string(*uses), project.root)

@@ -6,8 +6,8 @@ from dataclasses import dataclass
 from typing import Callable
 
 from compiler.binary import ByteWriter
+from compiler.kinds.action_names import ControlActions
 from compiler.kinds.actors import Actors
-from compiler.kinds.control_actions import ControlActions
 from compiler.kinds.screens.tree import Screens
 from compiler.project import Project
 from compiler.source import Source
@@ -38,6 +38,10 @@ def _opacity(key: str) -> _Field:
 
 def _text(key: str) -> _Field:
     return _Field(key, _TEXT, lambda out, value, _: out.string(value.text("")))
+
+
+def _image(key: str) -> _Field:
+    return _Field(key, _TEXT, lambda out, value, project: out.string(project.expect(value.text(""), value)))
 
 
 def _rect(key: str) -> _Field:
@@ -86,9 +90,9 @@ def _actions(prop: str) -> list[_Field]:
 
 _DIM = [_given("dim"), _opacity("dim")]
 _THRESHOLD = _decimal("hole.threshold", .5)
-_HOLE = [_text("hole.image"), *_actions("hole")]
+_HOLE = [_image("hole.image"), *_actions("hole")]
 _HAND = _Field("hand.animation", _ANIMATION, _write_animation)
-_BUBBLE = [_given("text"), _text("text"), _rect("text-area"), _text("bubble.image"), _point("bubble.middle", 4),
+_BUBBLE = [_given("text"), _text("text"), _rect("text-area"), _image("bubble.image"), _point("bubble.middle", 4),
            _point("bubble.middle", 4, 2), _point("bubble.padding"), _decimal("bubble.line-spacing"), *_actions("bubble")]
 _TAP = [_rect("area"), *_DIM, _HOLE[0], _THRESHOLD, *_HOLE[1:], _HAND, _point("hand.offset"), *_actions("hand"),
         _frames("at-least"), _frames("at-most"), *_BUBBLE, _flag("lets-through")]
@@ -155,10 +159,3 @@ def build(project: Project) -> None:
         for step in tutorials.get(number, []):
             _write_step(project, out, step)
     project.write("teachData.bin", out, project.root)
-
-
-def finish(project: Project) -> None:
-    for steps in _tutorials(project).values():
-        for image in (step[prop]["image"] for step in steps for prop in ("hole", "bubble")):
-            if image and not project.has_output(image.text()):
-                raise image.error(f"no source makes the image '{image.text()}'")

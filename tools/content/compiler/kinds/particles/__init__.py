@@ -75,5 +75,7 @@ def _write_flipbooks(out: ByteWriter, catalogue: Catalogue) -> None:
         cells = [cell.integer() for cell in book["cells"].elements()] or range(columns * rows)
         out.string(name, name).int8(book["play"].choice(_PLAY_MODES, "loop"), book["random-start"].flag())
         out.int32(len(cells))
+        if not cells or not all(0 <= cell < columns * rows for cell in cells):
+            raise book["cells"].error(f"expected cells of the {columns} x {rows} grid, counted from 0")
         for cell in cells:
             out.int16(cell, book["ticks"].integer(4))

@@ -39,6 +39,7 @@ _ZONES = {"rectangle": 0, "ellipse": 1}
 _CUSTOM_ZONE = 2
 _SPACES = {"world": 0, "parent": 1, "emitter": 2}
 _COLOUR_CHANGES = {"all": 0, "none": 1, "alpha": 2, "rgb": 3}
+_MOST_PARTICLES = 16384
 _BURST_DURATION = .01  # Less than a frame, so there is one burst.
 _KEYS = ("like", "each", "at", "z", "path", "carries", "picture", "flipbook", "blend", "burst", "stream", "capacity",
          "duration", "runs", "keep", "zone", "edge", "space", "face-travel", "startColor", "endColor", "colour-change",
@@ -60,13 +61,13 @@ def write_settings(out: ByteWriter, emitter: Emitter, catalogue: Catalogue) -> N
     out.string(catalogue.name_in(catalogue.effects, emitter["on-death"]))
     out.string("" if zone in _ZONES else catalogue.name_in(catalogue.zones, emitter["zone"]))
     out.uint8(emitter["face-travel"].flag(), forever, "startRadius" in lines, emitter["space"].choice(_SPACES, "emitter"))
-    out.int32(emitter["capacity"].integer(round(max(count for _, count in lines["emitCount"]))))
+    out.int32(_capacity(emitter, lines))
     out.decimal(emitter["duration"].positive(_BURST_DURATION if is_burst else 1))
     out.int32(1 if forever else emitter["runs"].integer(1))
     out.uint8(_ZONES.get(zone, _CUSTOM_ZONE), emitter["edge"].flag(), not emitter["keep"].flag(), "startSizeX" in lines)
     out.int16(*emitter["blend"].choice(_BLENDS, "normal"))
     out.uint8(not is_burst, emitter["colour-change"].choice(_COLOUR_CHANGES, "all" if "endColorR" in lines else "none"))
-    out.uint8(*same, "endSize" not in lines and "endSizeX" not in lines, "fanSpread" in lines, *inherit)
+    out.uint8(*same, not lines.keys() & {"endSize", "endSizeX", "endSizeY"}, "fanSpread" in lines, *inherit)
     out.string(catalogue.name_in(catalogue.flipbooks, emitter["flipbook"]))
     _write_events(out, emitter["events"], catalogue)
     _write_events(out, emitter["particle-events"], catalogue)
@@ -76,6 +77,13 @@ def write_settings(out: ByteWriter, emitter: Emitter, catalogue: Catalogue) -> N
         out.int16(_LINES.index(name)).decimal(0, 0).int32(len(points))
         for percent, value in points:
             out.decimal(percent, -value if name in _MIRRORED_LINES else value)
+
+
+def _capacity(emitter: Emitter, lines: dict[str, Line]) -> int:
+    capacity = emitter["capacity"].integer(round(max(count for _, count in lines["emitCount"])))
+    if not 1 <= capacity <= _MOST_PARTICLES:
+        raise emitter["capacity"].error(f"an emitter holds 1 to {_MOST_PARTICLES} particles, not {capacity}")
+    return capacity
 
 
 def _words(source: Source, *allowed: str) -> list[bool]:
@@ -108,6 +116,10 @@ def _lines(emitter: Emitter, catalogue: Catalogue) -> dict[str, Line]:
     lines.update(_read_line("emitCount", emitter["burst"] or emitter["stream"]))
     if "endColorR" in lines and "startColorR" not in lines:
         raise emitter["endColor"].error("needs a startColor")
+    sizes = ("startSizeX", "startSizeY") if "startSizeX" in lines or "startSizeY" in lines else ("startSize",)
+    for name in ("life", *sizes):
+        if name not in lines:
+            raise emitter[name].error("is missing, so nothing would show")
     return lines
 
 

@@ -10,4 +10,5 @@ def event_values(event: Source, catalogue: Catalogue) -> tuple[int, str, str]:
     """The event's type and its two texts."""
     if bool(event["sound"]) == bool(event["spawn"]):
         raise event.error("an event has either 'sound' or 'spawn'")
-    return int(bool(event["spawn"])), catalogue.name_in(catalogue.effects, event["spawn"]), event["sound"].text("")
+    sound = catalogue.project.expect(event["sound"].text(""), event["sound"])
+    return int(bool(event["spawn"])), catalogue.name_in(catalogue.effects, event["spawn"]), sound

@@ -14,8 +14,5 @@ def build(project: Project) -> None:
 
 def finish(project: Project) -> None:
     records = project.get(Records)
-    for path, where in records.files:
-        if not project.has_output(path):
-            raise where.error(f"no source makes the file '{path}'")
     project.write("UI/uiform.bin", write_forms(project, records), project.root)
     project.write("UI/uicontrol.bin", write_controls(project, records), project.root)

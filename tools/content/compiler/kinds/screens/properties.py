@@ -7,7 +7,7 @@ from enum import IntEnum
 from typing import TYPE_CHECKING, Callable, Iterable
 
 from compiler.art.palette import Palette
-from compiler.kinds.control_actions import ControlActions
+from compiler.kinds.action_names import ControlActions
 from compiler.names import Names, unknown
 from compiler.project import Project
 from compiler.source import Source
@@ -31,17 +31,12 @@ class Storage(IntEnum):
 
 @dataclass
 class Scope:
-    """What a property may refer to. `files` gathers the assets named, to be checked once all are known."""
+    """What a property may refer to."""
 
     project: Project
     forms: Names[Form]
     form: Form
     element: Element
-    files: list[tuple[str, Source]]
-
-    def file(self, path: str, where: Source) -> str:
-        self.files.append((path, where))
-        return path
 
     def child(self, name: str, where: Source) -> str:
         """The full name of one of the element's own children."""
@@ -129,7 +124,7 @@ def asset(key: str, required: bool = True) -> Property:
 
     def read(source: Source, scope: Scope) -> str:
         path = source.text(None if required else "")
-        return scope.file(path, source) if path and not is_url(path) else path
+        return path if is_url(path) else scope.project.expect(path, source)
 
     return Property(key, Storage.TEXT, read)
 
@@ -140,7 +135,7 @@ def is_url(path: str) -> bool:
 
 def bitmap_font(key: str) -> Property:
     """`title` is fonts/title.fnt."""
-    return Property(key, Storage.TEXT, lambda source, scope: scope.file(f"fonts/{source.text()}.fnt", source))
+    return Property(key, Storage.TEXT, lambda source, scope: scope.project.expect(f"fonts/{source.text()}.fnt", source))
 
 
 def element_name(key: str) -> Property:

@@ -49,7 +49,6 @@ class Records:
     def __init__(self, project: Project) -> None:
         self._project = project
         self._forms = project.get(Screens).forms
-        self.files: list[tuple[str, Source]] = []
         self.forms = {name: list(self._records(form, form.top_level, DESIGN_AREA)) for name, form in self._forms.items()}
 
     def _records(self, form: Form, siblings: list[Element], father: Rect) -> Iterator[Record]:
@@ -62,7 +61,7 @@ class Records:
                 Block.Z: (element["z"].integer(z),), Block.ANCHOR_FLAGS: (anchor_flags(element),),
                 Block.HIDDEN: (int(element["hidden"].flag()),), Block.RECT: rect,
                 Block.SCALE: tuple(round(_PERCENT * factor) for factor in scale), **self._animations(element)})
-            scope = Scope(self._project, self._forms, form, element, self.files)
+            scope = Scope(self._project, self._forms, form, element)
             yield Record(element, blocks, [item.read(element[item.key], scope) for item in element.control.properties])
             yield from self._records(form, element.children, rect)
 
