@@ -16,3 +16,14 @@ function(brimbalu_content name)
 endfunction()
 
 brimbalu_content(content OUT ${BRIMBALU_ASSETS} SOURCES ${PROJECT_SOURCE_DIR}/content)
+
+add_custom_target(test_content)
+
+# brimbalu_test_content(name folder...)
+#
+# Content for tests alone, which find it as support::testAssets(name).
+function(brimbalu_test_content name)
+    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+    brimbalu_content(${name}_content OUT ${PROJECT_BINARY_DIR}/test-assets/${name} SOURCES ${ARGN})
+    add_dependencies(test_content ${name}_content)
+endfunction()

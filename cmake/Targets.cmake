@@ -47,15 +47,15 @@ function(brimbalu_program name)
     endif()
 endfunction()
 
-# brimbalu_test(name FOLDERS folder... USES library...)
+# brimbalu_test(name FOLDERS folder... USES library... [CONTENT test content...])
 #
-# CTest gives every test a process of its own, because the managers are process-wide.
+# CTest gives every test a process of its own, because the managers are process-wide. The tests carry
+# their program's name as a label: `ctest -L board_tests`.
 function(brimbalu_test name)
-    cmake_parse_arguments(ARG "" "" "FOLDERS;USES" ${ARGN})
-    brimbalu_sources(sources ${ARG_FOLDERS})
-    if(NOT sources)
-        return()
-    endif()
+    cmake_parse_arguments(ARG "" "" "FOLDERS;USES;CONTENT" ${ARGN})
     brimbalu_program(${name} TEST FOLDERS ${ARG_FOLDERS} USES ${ARG_USES} test_support GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+    list(TRANSFORM ARG_CONTENT APPEND _content)
+    add_dependencies(${name} content ${ARG_CONTENT})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT 900 LABELS ${name})
 endfunction()

@@ -12,10 +12,19 @@ install_packages() {
     missing=$(comm -23 <(tr ' ' '\n' <<<"$wanted" | sort -u) <(installed_packages | sort -u) | xargs)
     if [ -n "$missing" ]; then
         echo "Installing $missing"
+        add_architectures "$missing"
         as_root apt-get update -qq
         # shellcheck disable=SC2086
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
     fi
+}
+
+# Lets apt see the packages of other processors, such as zlib1g-dev:arm64.
+add_architectures() {
+    local architecture
+    for architecture in $(tr ' ' '\n' <<<"$1" | sed -n 's/.*://p' | sort -u); do
+        as_root dpkg --add-architecture "$architecture"
+    done
 }
 
 # Each under its name and, if it is for this machine, also without its architecture.

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -92,7 +93,7 @@ bool Settings::parse(const std::string& text) {
         return false;
     }
     bool sound = true;
-    for (const auto& member : document.GetObject()) {
+    for (const auto& member : std::as_const(document).GetObject()) {
         if (member.value.IsInt()) {
             values_[member.name.GetString()] = member.value.GetInt();
         } else if (member.value.IsBool()) {

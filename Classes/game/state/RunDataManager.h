@@ -58,6 +58,8 @@ public:
 
     // Progress
 
+    void loadProgress();
+
     int getLevelNum() const { return levelNum_; }
     void setLevelNum(int level);
     int getMaxLevelNum() const { return maxLevelNum_; }
@@ -90,7 +92,6 @@ public:
 
 private:
     void initLevelData();
-    void loadProgress();
 
     engine::Weak<engine::SkeletonNode> spine_;
     int levelNum_ = 1;

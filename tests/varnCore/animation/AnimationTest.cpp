@@ -37,7 +37,7 @@ engine::Bytes sampleActor() {
 }
 
 AnimationTest::AnimationTest() {
-    addAssets(support::builtAssets() + "/../test-assets/varnCore");
+    addAssets(support::testAssets("varnCore"));
     writeFile("ANIMATION/sample.actor", sampleActor());
     writeFile("ANIMATION/other.actor", sampleActor());
     for (const char* image : {"vfs/red.png", "vfs/blue.png", "vfs/glow.png"}) {

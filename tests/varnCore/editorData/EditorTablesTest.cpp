@@ -161,7 +161,7 @@ TEST_F(EditorTables, LogOnlySomeOfTheFilesThatAreMissing) {
 }
 
 TEST_F(EditorTables, AreReadAsTheCompilerWritesThem) {
-    addAssets(support::builtAssets() + "/../test-assets/varnCore");
+    addAssets(support::testAssets("varnCore"));
     for (const Table& table : tables) {
         table.load(table.path);
     }

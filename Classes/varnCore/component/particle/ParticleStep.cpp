@@ -244,8 +244,10 @@ inline void ParticleSystemExtend::moveParticle(int particle, Vec2 position) {
 }
 
 void ParticleSystemExtend::changeLooks(float dt) {
-    for (int channel = 0; kRed + channel <= kAlpha; ++channel) {
-        advance(particles_[kRed + channel], particles_[kRedRate + channel], particleCount_, dt);
+    constexpr std::pair<int, int> kChannels[] = {
+        {kRed, kRedRate}, {kGreen, kGreenRate}, {kBlue, kBlueRate}, {kAlpha, kAlphaRate}};
+    for (const auto& [value, rate] : kChannels) {
+        advance(particles_[value], particles_[rate], particleCount_, dt);
     }
     for (int particle = 0; lines_[Settings::alphaOverLife].exists() && particle < particleCount_;
          ++particle) {
