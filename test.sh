@@ -1,18 +1,46 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the tests. Needs no display or sound device.
-#   ./test.sh          the tests
-#   ./test.sh --full   also the format check, clang-tidy, and the tests under the sanitizers
+#   ./test.sh                the tests
+#   ./test.sh --full         every check below
+#   ./test.sh --only CHECK   one of them
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
-case "${1:-}" in
-    "" | --full) ;;
-    *) echo "usage: $0 [--full]" >&2; exit 2 ;;
-esac
+all_checks=(tests format tidy sanitizers threads arm64 fuzz)
 
-step() {
-    printf '\n== %s (at %d s)\n' "$1" "$SECONDS"
+check_tests() {
+    build release
+    run_tests release
+}
+
+check_format() {
+    sources \( -name '*.h' -o -name '*.cpp' \) | xargs clang-format --dry-run --Werror
+}
+
+check_tidy() {
+    build release build.ninja
+    sources -name '*.cpp' -not -path 'tests/*' | xargs -P "$(nproc)" -n 4 clang-tidy --quiet -p build/release
+}
+
+check_sanitizers() {
+    build sanitize
+    run_tests sanitize
+}
+
+# Only the desktop has a second thread. The drivers behind its other tests are not instrumented.
+check_threads() {
+    build threads desktop_tests
+    run_tests threads --tests-regex '^(Threads|Http|Analytics|NetImages?)\.'
+}
+
+check_arm64() {
+    build arm64
+    run_tests arm64
+}
+
+check_fuzz() {
+    tests/fuzz/run 20
 }
 
 sources() {
@@ -23,23 +51,29 @@ sources() {
 run_tests() {
     local preset=$1
     shift
-    build "$preset"
     ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
 }
 
+announce() {
+    printf '\n== %s (at %d s)\n' "$1" "$SECONDS"
+}
+
+if [ $# -eq 0 ]; then
+    checks=(tests)
+elif [ "$*" = --full ]; then
+    checks=("${all_checks[@]}")
+elif [[ $# -eq 2 && $1 = --only && " ${all_checks[*]} " = *" $2 "* ]]; then
+    checks=("$2")
+else
+    echo "usage: $0 [--full | --only CHECK], where CHECK is one of: ${all_checks[*]}" >&2
+    exit 2
+fi
+
 install_packages packages.txt
+[ "${checks[*]}" = tests ] || install_packages packages-full.txt
 
-step "Tests"
-run_tests release
-[ "${1:-}" = --full ] || exit 0
-
-step "Format"
-sources \( -name '*.h' -o -name '*.cpp' \) | xargs clang-format --dry-run --Werror
-
-step "clang-tidy"
-sources -name '*.cpp' -not -path 'tests/*' | xargs -P "$(nproc)" -n 4 clang-tidy --quiet -p build/release
-
-step "Tests under AddressSanitizer and UBSan"
-run_tests sanitize
-
-step "All passed"
+for check in "${checks[@]}"; do
+    announce "$check"
+    "check_$check"
+done
+announce "All passed"

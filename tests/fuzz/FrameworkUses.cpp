@@ -12,7 +12,7 @@
 #include "varnCore/component/teach/TeachManager.h"
 #include "varnCore/component/ui/TovoActionCreater.h"
 #include "varnCore/component/ui/UIManager.h"
-#include "varnCore/component/ui/UIRichTextSimple.h"
+#include "varnCore/component/ui/text/UIRichTextSimple.h"
 
 #include <set>
 
@@ -34,7 +34,8 @@ void show(Node* node) {
 }
 
 /// What in a binary file looks like a text and passes the test. The managers list no names themselves.
-std::vector<std::string> namesIn(const std::string& file, const std::function<bool(const std::string&)>& test) {
+std::vector<std::string> namesIn(const std::string& file,
+                                 const std::function<bool(const std::string&)>& test) {
     const std::string bytes = files().readText(file).value_or("");
     std::set<std::string> names;
     for (std::size_t at = 2; at < bytes.size(); ++at) {
@@ -102,8 +103,8 @@ void useActor(Sandbox& sandbox, const Input& input) {
     const std::size_t start = input.name.find('/') + 1;
     const std::string name = input.name.substr(start, input.name.rfind('.') - start);
     for (int count = 0; count < 6; ++count) {
-        const Ref<AniPlayer> node = AniPlayer::create(name, 0, sandbox.choose(2), true, AniPlayState(count % 3),
-                                                      AniPlayType(count % 2));
+        const Ref<AniPlayer> node = AniPlayer::create(name, 0, sandbox.choose(2), true,
+                                                      AniPlayState(count % 3), AniPlayType(count % 2));
         if (!node) {
             return;
         }
@@ -178,7 +179,8 @@ void useParticleGroups(Sandbox& sandbox, const Input& input) {
     loadFramework(sandbox, input);
     ExtendParticleDataManager& particles = *ExtendParticleDataManager::getInstance();
     particles.initWithFile(input.name);
-    const auto names = namesIn(input.name, [&](const auto& name) { return particles.hasParticleGroup(name); });
+    const auto names =
+        namesIn(input.name, [&](const auto& name) { return particles.hasParticleGroup(name); });
     for (const std::string& name : sandbox.someOf(names, 8)) {
         show(particles.createParticleGroupByName(name));
     }

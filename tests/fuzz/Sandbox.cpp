@@ -11,10 +11,10 @@
 #include "varnCore/component/editorData/TovoActionDataManager.h"
 #include "varnCore/component/particle/ExtendParticleDataManager.h"
 #include "varnCore/component/teach/TeachManager.h"
-#include "varnCore/component/ui/ControlManager.h"
 #include "varnCore/component/ui/TovoActionCreater.h"
 #include "varnCore/component/ui/UIManager.h"
-#include "varnCore/component/ui/UIVideoPlayBoxCache.h"
+#include "varnCore/component/ui/controllers/ControlManager.h"
+#include "varnCore/component/ui/pictures/UIVideoPlayBoxCache.h"
 
 #include <cstdlib>
 #include <filesystem>
