@@ -7,6 +7,7 @@
 
 #include <array>
 #include <csignal>
+#include <fstream>
 
 namespace {
 // The X and D-Bus libraries never free a little, and are unloaded before a suppression could name them.
@@ -20,7 +21,7 @@ extern "C" [[gnu::visibility("default")]] int __lsan_is_turned_off() {
 
 namespace support {
 
-VirtualDisplay::VirtualDisplay(int width, int height) {
+VirtualDisplay::VirtualDisplay(int width, int height) : width_(width), height_(height) {
     // The server picks a free display, and writes its number once it takes clients.
     std::array<int, 2> ends{};
     EXPECT_EQ(pipe(ends.data()), 0);
@@ -30,7 +31,7 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     if (server_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         execlp("Xvfb", "Xvfb", "-displayfd", writingEnd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-               "tcp", "-noreset", nullptr);
+               "tcp", "-noreset", "-nocursor", "-fbdir", frameBuffer_.getPath().c_str(), nullptr);
         _exit(1);
     }
     close(ends[1]);
@@ -55,6 +56,19 @@ VirtualDisplay::~VirtualDisplay() {
 
 void VirtualDisplay::xdotool(const std::string& arguments) {
     EXPECT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
+}
+
+engine::Image VirtualDisplay::look() const {
+    // The server's file ends with the pixels, each as blue, green, red and a spare byte.
+    engine::Image picture(width_, height_);
+    const auto size = static_cast<std::streamsize>(picture.getPixels().size_bytes());
+    std::ifstream file(frameBuffer_.pathOf("Xvfb_screen0"), std::ios::binary);
+    file.seekg(-size, std::ios::end).read(reinterpret_cast<char*>(picture.getPixels().data()), size);
+    EXPECT_TRUE(file.good()) << "the screen cannot be read";
+    for (engine::Color& pixel : picture.getPixels()) {
+        pixel = {pixel.b, pixel.g, pixel.r, 255};
+    }
+    return picture;
 }
 
 } // namespace support

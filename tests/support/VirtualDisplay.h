@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/render/Image.h"
+#include "tests/support/TempFolder.h"
+
 #include <sys/types.h>
 
 #include <string>
@@ -18,7 +21,13 @@ public:
     /// Acts as a user would: `VirtualDisplay::xdotool("mousemove 10 20 click 1")`.
     static void xdotool(const std::string& arguments);
 
+    /// What the screen shows now, without the pointer.
+    engine::Image look() const;
+
 private:
+    int width_;
+    int height_;
+    TempFolder frameBuffer_;
     pid_t server_ = 0;
 };
 
