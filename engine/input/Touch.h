@@ -14,8 +14,6 @@ struct Touch {
     Vec2 previousLocation{};
     Vec2 startLocation{};
 
-    Vec2 getDelta() const { return location - previousLocation; }
-
     /// No further listener hears of this event.
     void stopPropagation() const { stopped = true; }
     mutable bool stopped = false;

@@ -15,10 +15,8 @@ public:
     void setStencil(Node* stencil);
 
     /// Only the stencil's pixels that are more opaque than this count. At 1, as at first, whole quads do.
-    float getAlphaThreshold() const { return alphaThreshold_; }
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
 
-    bool isInverted() const { return inverted_; }
     void setInverted(bool inverted) { inverted_ = inverted; }
 
     void onEnter() override;

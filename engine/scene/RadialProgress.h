@@ -14,7 +14,6 @@ public:
     void setPercent(float percent);
 
     /// Sweeps anticlockwise.
-    bool isReversed() const { return reversed_; }
     void setReversed(bool reversed) { reversed_ = reversed; }
 
 private:

@@ -5,8 +5,7 @@
 namespace engine {
 
 void ScissorNode::visit(Renderer& renderer, const Transform& parentToWorld) {
-    if (!clipping_ || !isVisible()) {
-        Node::visit(renderer, parentToWorld);
+    if (!isVisible()) {
         return;
     }
     const Transform toWorld = combine(parentToWorld, getLocalTransform());

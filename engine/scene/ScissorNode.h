@@ -8,13 +8,7 @@ namespace engine {
 /// on screen when the node is turned.
 class ScissorNode : public Node {
 public:
-    bool isClippingEnabled() const { return clipping_; }
-    void setClippingEnabled(bool enabled) { clipping_ = enabled; }
-
     void visit(Renderer& renderer, const Transform& parentToWorld) override;
-
-private:
-    bool clipping_ = true;
 };
 
 } // namespace engine

@@ -7,11 +7,6 @@
 namespace engine {
 namespace {
 
-float windUp(float t) {
-    constexpr float kOvershoot = 1.70158F;
-    return t * t * ((kOvershoot + 1) * t - kOvershoot);
-}
-
 float elastic(float t) {
     constexpr float kHalfSwings = 5;
     const float left = 1 - t;
@@ -28,13 +23,13 @@ float bounce(float t) {
     return 1 - reach * reach + (time - centre) * (time - centre);
 }
 
-constexpr std::pair<std::string_view, KeyEase> kEases[] = {
+constexpr std::pair<std::string_view, EaseFunction> kEases[] = {
     {"smooth", [](float t) { return t * t * (3 - 2 * t); }},
-    {"linear", [](float t) { return t; }},
-    {"in", [](float t) { return t * t; }},
-    {"out", [](float t) { return t * (2 - t); }},
-    {"back", [](float t) { return 1 - windUp(1 - t); }},
-    {"windup", windUp},
+    {"linear", easing::linear},
+    {"in", easing::quadIn},
+    {"out", easing::quadOut},
+    {"back", easing::backOut},
+    {"windup", easing::backIn},
     {"elastic", elastic},
     {"bounce", bounce},
     {"step", [](float) { return 0.0F; }},
@@ -42,7 +37,7 @@ constexpr std::pair<std::string_view, KeyEase> kEases[] = {
 
 } // namespace
 
-KeyEase findKeyEase(std::string_view name) {
+EaseFunction findKeyEase(std::string_view name) {
     for (const auto& [known, ease] : kEases) {
         if (known == name) {
             return ease;

@@ -32,7 +32,7 @@ struct SkeletonAnimation {
 
     struct Key {
         float time = 0;
-        KeyEase ease = nullptr;
+        EaseFunction ease = nullptr;
         glm::vec4 value{0};
         const AtlasRegion* image = nullptr;
     };

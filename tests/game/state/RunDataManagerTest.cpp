@@ -1,10 +1,12 @@
 #include "game/state/RunDataManager.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Settings.h"
 #include "game/state/LevelFile.h"
 #include "tests/support/EngineTest.h"
 
 #include <climits>
+#include <filesystem>
 
 namespace varn {
 namespace {
@@ -97,6 +99,10 @@ TEST_F(Progress, EachLevelFileKeepsItsPlaceWhateverBecameOfTheOthers) {
     writeLevels(301, R"([{"target": {"moveCount": 31}}])");
     writeLevels(401, tooMany + "]");
     writeLevels(701, tooMany + "]");
+    // It is only missing without the shipped files behind it.
+    std::filesystem::remove(folder.pathOf("data/level-501-600.json"));
+    engine::files() = {};
+    engine::files().addSearchPath(folder.pathOf(""));
     progress.init();
 
     for (const int level : {1, 301, 500, 800}) {
@@ -106,7 +112,8 @@ TEST_F(Progress, EachLevelFileKeepsItsPlaceWhateverBecameOfTheOthers) {
         EXPECT_EQ(progress.findLevel(level), nullptr) << level;
     }
     EXPECT_EQ(progress.findLevel(301)->moveCount, 31);
-    EXPECT_THAT(logLines(), Contains("get json data err!").Times(1));
+    EXPECT_THAT(logLines(), Contains("get json data err!").Times(2));
+    EXPECT_THAT(logLines(), Contains("json file is not find [data/level-501-600.json]"));
 }
 
 TEST(LevelFile, GivesEveryMemberAndPairsUpTheGoals) {

@@ -4,6 +4,8 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/VirtualDisplay.h"
 
+#include <SDL.h>
+
 namespace engine {
 namespace {
 
@@ -32,6 +34,10 @@ struct Probe : Application {
         return true;
     }
 
+    void onEnterBackground() override { inBackground = true; }
+    void onEnterForeground() override { inBackground = false; }
+
+    bool inBackground = false;
     std::vector<Vec2> taps;
     std::string typed;
 };
@@ -62,6 +68,22 @@ TEST(RealWindow, TakesClicksAndKeysAlsoAfterResizing) {
     act("windowfocus --sync %1 type hi", [&] { return probe.typed.size() == 2; });
     EXPECT_EQ(probe.typed, "hi");
     EXPECT_FALSE(act("key Escape", [] { return false; }));
+}
+
+// A virtual display has no window manager to minimise the window, so the test sends that one's events.
+TEST(RealWindow, IsInTheBackgroundWhileMinimised) {
+    const VirtualDisplay display(1024, 720);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Probe probe;
+    const auto desktop = Desktop::launch(probe, {});
+    ASSERT_NE(desktop, nullptr);
+
+    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
+        SDL_PushEvent(&event);
+        ASSERT_TRUE(desktop->runOnce());
+        EXPECT_EQ(probe.inBackground, change == SDL_WINDOWEVENT_MINIMIZED);
+    }
 }
 
 TEST(RealWindow, WithoutADisplayItSaysSo) {

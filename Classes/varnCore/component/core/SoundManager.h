@@ -34,7 +34,6 @@ public:
     void setMusicResume() const;
 
     bool isMusicCanPlay() const { return musicCanPlay_; }
-    bool isSoundCanPlay() const { return soundCanPlay_; }
     void setMusicCanPlay(bool on);
     void setSoundCanPlay(bool on) { soundCanPlay_ = on; }
 
