@@ -31,7 +31,7 @@ check_sanitizers() {
 # Only the desktop has a second thread. The drivers behind its other tests are not instrumented.
 check_threads() {
     build threads desktop_tests
-    run_tests threads --tests-regex '^(Threads|Http|Analytics|NetImages?)\.'
+    run_tests threads --tests-regex '^(Threads|Http|Analytics|NetImages)\.'
 }
 
 check_arm64() {

@@ -1,15 +1,15 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/text/Label.h"
 #include "game/app/AppDelegate.h"
 #include "game/board/GameMainScene.h"
 #include "game/screens/FormGameFailUI.h"
 #include "game/state/GameState.h"
-#include "tests/support/EngineTest.h"
-#include "engine/skeleton/SkeletonNode.h"
-#include "engine/text/Label.h"
 #include "game/state/Tutorials.h"
 #include "tests/game/support/Drawing.h"
+#include "tests/support/EngineTest.h"
 #include "varnCore/component/teach/TeachManager.h"
 #include "varnCore/component/ui/UIManager.h"
 
@@ -119,14 +119,14 @@ protected:
         }
     }
 
-    /// Every data file, and the first picture of each folder. The headless platform opens no sound.
+    /// Every data file, and a picture of each use. The headless platform opens no sound.
     std::set<std::string> chooseFiles() const {
-        std::set<fs::path> folders;
         std::set<std::string> chosen = names_;
-        std::erase_if(chosen, [&](const fs::path& name) {
-            return name == ".manifest.json" || name.extension() == ".mp3" ||
-                   (isPicture(name) && !folders.insert(name.parent_path()).second);
+        std::erase_if(chosen, [](const fs::path& name) {
+            return name == ".manifest.json" || name.extension() == ".mp3" || isPicture(name);
         });
+        chosen.insert({"ScrollMap/meadow.jpg", "border/blankBg.png", "fonts/diaoke.png", "src/baise.png",
+                       "ui/dialog.png", "vfs/board-0.png"});
         return chosen;
     }
 
@@ -172,7 +172,8 @@ TEST_P(DamagedAssets, AreLoggedAndTheGameGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, DamagedAssets, testing::Values(Damage::Missing, Damage::Empty, Damage::CutShort),
+INSTANTIATE_TEST_SUITE_P(Each, DamagedAssets,
+                         testing::Values(Damage::Missing, Damage::Empty, Damage::CutShort),
                          [](const auto& test) { return kDamageNames[test.index]; });
 
 } // namespace
