@@ -112,7 +112,9 @@ public:
     /// `times` may be infinite.
     Repeat(ActionPtr action, double times) : action_(std::move(action)), times_(times) {}
 
-    double getDuration() const override { return std::isinf(times_) ? times_ : times_ * action_->getDuration(); }
+    double getDuration() const override {
+        return std::isinf(times_) ? times_ : times_ * action_->getDuration();
+    }
 
     void start(Node& node) override {
         round_ = 0;
@@ -180,7 +182,8 @@ private:
     ActionPtr action_;
 };
 
-template <class Group> ActionPtr makeGroup(std::vector<ActionPtr> actions) {
+template <class Group>
+ActionPtr makeGroup(std::vector<ActionPtr> actions) {
     std::erase(actions, nullptr);
     return actions.empty() ? nullptr : std::make_unique<Group>(std::move(actions));
 }

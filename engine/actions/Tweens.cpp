@@ -30,7 +30,8 @@ private:
 };
 
 /// `begin` reads what the run starts from; `show` is given that and the progress.
-template <class Begin, class Show> class Tween final : public Action {
+template <class Begin, class Show>
+class Tween final : public Action {
 public:
     Tween(float duration, Begin begin, Show show)
         : duration_(duration > 0 ? duration : 0), begin_(std::move(begin)), show_(std::move(show)) {}
@@ -49,12 +50,14 @@ private:
     std::invoke_result_t<Begin, Node&> state_{};
 };
 
-template <class Begin, class Show> ActionPtr makeTween(float duration, Begin begin, Show show) {
+template <class Begin, class Show>
+ActionPtr makeTween(float duration, Begin begin, Show show) {
     return std::make_unique<Tween<Begin, Show>>(duration, std::move(begin), std::move(show));
 }
 
 /// Blends the value that `get` and `set` reach from where it stands to `goalFrom(that value)`.
-template <class Get, class Set, class Goal> ActionPtr blend(float duration, Get get, Set set, Goal goalFrom) {
+template <class Get, class Set, class Goal>
+ActionPtr blend(float duration, Get get, Set set, Goal goalFrom) {
     const auto begin = [get, goalFrom](Node& node) {
         const auto from = std::invoke(get, node);
         return std::pair{from, decltype(from){goalFrom(from)}};
@@ -64,16 +67,19 @@ template <class Get, class Set, class Goal> ActionPtr blend(float duration, Get 
     });
 }
 
-template <class Value> auto to(Value goal) {
+template <class Value>
+auto to(Value goal) {
     return [goal](const Value& /*from*/) { return goal; };
 }
 
-template <class Value> auto by(Value change) {
+template <class Value>
+auto by(Value change) {
     return [change](const Value& from) { return from + change; };
 }
 
 /// Moves along `path(start, progress)`, keeping whatever else moved the node in the meantime.
-template <class Path> ActionPtr travel(float duration, Path path) {
+template <class Path>
+ActionPtr travel(float duration, Path path) {
     struct Journey {
         Vec2 start;
         Vec2 last;
@@ -99,10 +105,14 @@ Vec2 bezier(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, float t) {
 
 Vec2 spline(const std::vector<Vec2>& points, float tension, float t) {
     const int last = static_cast<int>(points.size()) - 1;
-    const auto point = [&](int index) { return points[static_cast<std::size_t>(std::clamp(index, 0, last))]; };
+    const auto point = [&](int index) {
+        return points[static_cast<std::size_t>(std::clamp(index, 0, last))];
+    };
     const float along = t * static_cast<float>(last);
     const int leg = static_cast<int>(std::clamp(along, 0.0F, static_cast<float>(std::max(last - 1, 0))));
-    const auto handle = [&](int index) { return (point(index + 1) - point(index - 1)) * ((1 - tension) / 6); };
+    const auto handle = [&](int index) {
+        return (point(index + 1) - point(index - 1)) * ((1 - tension) / 6);
+    };
     return bezier(point(leg), point(leg) + handle(leg), point(leg + 1) - handle(leg + 1), point(leg + 1),
                   along - static_cast<float>(leg));
 }
@@ -179,7 +189,9 @@ ActionPtr bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end) {
 }
 
 ActionPtr bezierBy(float duration, Vec2 control1, Vec2 control2, Vec2 end) {
-    return travel(duration, [=](Vec2 start, float t) { return start + bezier({0, 0}, control1, control2, end, t); });
+    return travel(duration, [=](Vec2 start, float t) {
+        return start + bezier({0, 0}, control1, control2, end, t);
+    });
 }
 
 ActionPtr splineTo(float duration, std::vector<Vec2> points, float tension) {
@@ -246,8 +258,8 @@ ActionPtr skewBy(float duration, Vec2 degrees) {
 
 ActionPtr orbitCamera(float duration, Orbit from, Orbit change) {
     return tween(duration, [from, change](Node& node, float t) {
-        node.setCameraTransform(seenFrom(
-            {from.radius + change.radius * t, from.angleZ + change.angleZ * t, from.angleX + change.angleX * t}));
+        node.setCameraTransform(seenFrom({from.radius + change.radius * t, from.angleZ + change.angleZ * t,
+                                          from.angleX + change.angleX * t}));
     });
 }
 

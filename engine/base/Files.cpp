@@ -11,7 +11,8 @@ bool isFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-template <class Buffer> std::optional<Buffer> readWhole(const std::string& path) {
+template <class Buffer>
+std::optional<Buffer> readWhole(const std::string& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (error) {

@@ -111,7 +111,8 @@ void Settings::setAside() {
         aside = path_ + ".damaged" + std::to_string(number);
     }
     if (std::rename(path_.c_str(), aside.c_str()) != 0) {
-        logLine("The settings in %s are damaged and cannot be set aside; nothing will be stored", path_.c_str());
+        logLine("The settings in %s are damaged and cannot be set aside; nothing will be stored",
+                path_.c_str());
         path_.clear();
         return;
     }

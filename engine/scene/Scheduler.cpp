@@ -58,7 +58,9 @@ bool Scheduler::isDue(const Task& task) {
 }
 
 void Scheduler::stepLane(Lane& lane) {
-    const auto runsEarlier = [](const Ref<Task>& a, const Ref<Task>& b) { return a->priority_ < b->priority_; };
+    const auto runsEarlier = [](const Ref<Task>& a, const Ref<Task>& b) {
+        return a->priority_ < b->priority_;
+    };
     for (Ref<Task>& task : lane.arrivals) {
         const auto place = std::upper_bound(lane.tasks.begin(), lane.tasks.end(), task, runsEarlier);
         lane.tasks.insert(place, std::move(task));

@@ -16,10 +16,12 @@ void View::setDesignResolution(Size size, ResolutionPolicy policy) {
 }
 
 Rect View::getViewport() const {
-    const float scale = std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+    const float scale =
+        std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
     const float width = std::max(1.0F, std::round(designSize_.width * scale));
     const float height = std::max(1.0F, std::round(designSize_.height * scale));
-    return {std::floor((frameSize_.width - width) / 2), std::floor((frameSize_.height - height) / 2), width, height};
+    return {std::floor((frameSize_.width - width) / 2), std::floor((frameSize_.height - height) / 2), width,
+            height};
 }
 
 Vec2 View::frameToDesign(Vec2 pixel) const {

@@ -52,8 +52,10 @@ void useTileMap(Sandbox& sandbox, const Input& input) {
 void useBitmapFont(Sandbox& sandbox, const Input& input) {
     sandbox.restart(input);
     for (const float size : {0.0F, 30.0F}) {
-        auto* label = Sandbox::add<Label>(FontSpec::bitmap(input.name, size), "AVa 0123456789+:\nTo \u00d7 5");
-        label->setStyle({.italic = true, .shadow = TextStyle::Shadow{}, .decoration = TextDecoration::Underline});
+        auto* label =
+            Sandbox::add<Label>(FontSpec::bitmap(input.name, size), "AVa 0123456789+:\nTo \u00d7 5");
+        label->setStyle(
+            {.italic = true, .shadow = TextStyle::Shadow{}, .decoration = TextDecoration::Underline});
         label->setMaxLineWidth(size * 4);
     }
     sandbox.step();

@@ -47,7 +47,8 @@ void takeTurn(Sandbox& sandbox, GameMainScene& board) {
     const int number = sandbox.choose(3) == 0 ? sandbox.choose(booster::kCount) : booster::kNone;
     for (int attempt = 0; attempt < 200; ++attempt) {
         const Cell cell = chooseCell(sandbox);
-        if (number == booster::kNone ? board.findTapGroup(cell).empty() : !board.acceptsBooster(number, cell)) {
+        if (number == booster::kNone ? board.findTapGroup(cell).empty()
+                                     : !board.acceptsBooster(number, cell)) {
             continue;
         }
         if (number != booster::kNone) {

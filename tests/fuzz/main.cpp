@@ -86,7 +86,8 @@ void writeSeeds(const fs::path& corpus) {
     for (std::size_t index = 0; index < samples.size(); ++index) {
         const auto& [reader, folder, name] = samples[index];
         const engine::Bytes file = engine::Files().readBytes(fs::absolute(fs::path(folder) / name)).value();
-        for (const engine::Bytes& seed : reader->split != nullptr ? reader->split(file) : std::vector(1, file)) {
+        for (const engine::Bytes& seed :
+             reader->split != nullptr ? reader->split(file) : std::vector(1, file)) {
             if (seed.size() <= kLargestSeed) {
                 std::ofstream out(corpus / ("seed-" + std::to_string(count++)), std::ios::binary);
                 out.put(static_cast<char>(index)) << std::string(seed.begin(), seed.end());

@@ -54,7 +54,8 @@ TEST_F(Actions, MotionsPassThroughTheirMiddleToTheirEndAndSoDoTheirClones) {
 }
 
 TEST_F(Actions, ShapeAndColourBlendFromWhereTheNodeStands) {
-    Node* node = start(spawn(scaleBy(1, 3), rotateTo(1, 10), skewBy(1, {20, 0}), fadeOut(1), tintBy(1, -100, 0, 50)));
+    Node* node =
+        start(spawn(scaleBy(1, 3), rotateTo(1, 10), skewBy(1, {20, 0}), fadeOut(1), tintBy(1, -100, 0, 50)));
     node->setScale(2);
     node->setRotation(350);
     node->setOpacity(200);
@@ -87,7 +88,8 @@ TEST_F(Actions, ADelayEndsOnItsFrame) {
 
 TEST_F(Actions, EveryCallFiresOnceHoweverShortTheStepsOrWildTheEase) {
     start(repeat(sequence(delay(0.001F), count()), 50));
-    start(ease(easing::elasticOut, sequence(delay(0.5F), count(), delay(0.45F), count(), delay(0.05F), count())));
+    start(ease(easing::elasticOut,
+               sequence(delay(0.5F), count(), delay(0.45F), count(), delay(0.05F), count())));
     step(90);
     EXPECT_EQ(calls, 53);
 }
@@ -118,9 +120,9 @@ TEST_F(Actions, ARepeatForEverMayEndASequence) {
 
 TEST(Eases, RunFromZeroToOneWithoutAJump) {
     using namespace easing;
-    for (const EaseFunction curve : {quadInOut, sineIn, sineOut, sineInOut, exponentialIn, exponentialOut,
-                                     exponentialInOut, backIn, backOut, backInOut, bounceIn, bounceOut,
-                                     bounceInOut, elasticIn, elasticOut, elasticInOut}) {
+    for (const EaseFunction curve :
+         {quadInOut, sineIn, sineOut, sineInOut, exponentialIn, exponentialOut, exponentialInOut, backIn,
+          backOut, backInOut, bounceIn, bounceOut, bounceInOut, elasticIn, elasticOut, elasticInOut}) {
         EXPECT_NEAR(curve(0), 0, 1e-4);
         EXPECT_NEAR(curve(1), 1, 1e-4);
         for (int step = 0; step < 1000; ++step) {

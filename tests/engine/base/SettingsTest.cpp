@@ -14,7 +14,9 @@ namespace {
 
 struct StoredSettings : ::testing::Test {
     Settings open() const { return Settings(folder.getPath()); }
-    std::optional<std::string> read(const std::string& name) const { return Files().readText(folder.pathOf(name)); }
+    std::optional<std::string> read(const std::string& name) const {
+        return Files().readText(folder.pathOf(name));
+    }
 
     support::LogCapture log;
     support::TempFolder folder;

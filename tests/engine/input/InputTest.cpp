@@ -81,8 +81,8 @@ TEST_F(Touches, FingersTakeTheLowestFreeIdAndCanAllBeCancelled) {
     director().getInput().feedCancelAll();
     touch(TouchPhase::Ended, {3, 3}, 50);
 
-    EXPECT_THAT(trace,
-                ElementsAre("finger0", "finger1", "finger ended", "finger0", "finger cancelled", "finger cancelled"));
+    EXPECT_THAT(trace, ElementsAre("finger0", "finger1", "finger ended", "finger0", "finger cancelled",
+                                   "finger cancelled"));
 }
 
 } // namespace

@@ -14,11 +14,27 @@ TEST_F(Space, AChildFollowsItsParentsAnchorScaleAndTurn) {
         Vec2 topRight;
     } cases[] = {
         {"plain", [](Node&) {}, {120, 110}},
-        {"scaled", [](Node& node) { node.setScale({2, 3}); }, {140, 130}},
+        {"scaled",
+         [](Node& node) {
+             node.setScale({2, 3});
+         },
+         {140, 130}},
         {"turned clockwise", [](Node& node) { node.setRotation(90); }, {110, 80}},
-        {"tilted about y", [](Node& node) { node.setRotation3D({0, 60, 0}); }, {110, 110}},
-        {"tilted about x", [](Node& node) { node.setRotation3D({180, 0, 0}); }, {120, 90}},
-        {"skewed", [](Node& node) { node.setSkew({45, 0}); }, {130, 110}},
+        {"tilted about y",
+         [](Node& node) {
+             node.setRotation3D({0, 60, 0});
+         },
+         {110, 110}},
+        {"tilted about x",
+         [](Node& node) {
+             node.setRotation3D({180, 0, 0});
+         },
+         {120, 90}},
+        {"skewed",
+         [](Node& node) {
+             node.setSkew({45, 0});
+         },
+         {130, 110}},
     };
     for (const auto& [name, pose, topRight] : cases) {
         auto* parent = add<Node>();

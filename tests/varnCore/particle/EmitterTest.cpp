@@ -150,7 +150,8 @@ TEST_F(Emitters, AParticleKeepsItsCellWhenOthersDie) {
     for (int frame = 0; frame < 60; ++frame) {
         step();
         for (const Quad& quad : emitter.getQuads()) {
-            ASSERT_EQ(cellBySize.emplace(quad.topRight.position.x, quad.topLeft.uv).first->second, quad.topLeft.uv);
+            ASSERT_EQ(cellBySize.emplace(quad.topRight.position.x, quad.topLeft.uv).first->second,
+                      quad.topLeft.uv);
         }
     }
     EXPECT_LT(emitter.getParticleCount(), 35);
