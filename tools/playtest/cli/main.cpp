@@ -14,6 +14,7 @@ namespace {
 constexpr int kSmallestSide = 16;
 constexpr int kLargestSide = 8192;
 constexpr int kMostTries = 1'000'000;
+constexpr int kMostFrames = 1'000'000'000;
 constexpr int kMostJobs = 256;
 
 /// Beyond the last level, so that a level without a record can be asked for.
@@ -103,6 +104,12 @@ int run(int argc, char** argv) {
 
     LevelsRequest request;
     const CLI::App* levels = describeLevels(app, request);
+    int lastLevel = 1;
+    CLI::App* journey = app.add_subcommand("journey", "Plays the whole game by touch until a level is won");
+    journey->add_option("--to", lastLevel)->required()->check(CLI::Range(1, varn::kLevelCount));
+    int frames = 0;
+    CLI::App* monkey = app.add_subcommand("monkey", "Does random things to the game");
+    monkey->add_option("--frames", frames)->required()->check(CLI::Range(1, kMostFrames));
     std::string scriptFile;
     CLI::App* script = app.add_subcommand("script", "Runs one step per line, starting on the map");
     script->add_option("file", scriptFile, "- for standard input")
@@ -112,8 +119,10 @@ int run(int argc, char** argv) {
 
     auto& folders = options.engine.assetFolders;
     folders.insert(folders.begin(), getBuiltAssets());
-    const bool passed =
-        levels->parsed() ? playLevels(options, request, std::cout) : runScriptFile(options, scriptFile);
+    const bool passed = levels->parsed()    ? playLevels(options, request, std::cout)
+                        : journey->parsed() ? makeJourney(options, lastLevel, std::cout)
+                        : monkey->parsed()  ? runMonkey(options, frames, std::cout)
+                                            : runScriptFile(options, scriptFile);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

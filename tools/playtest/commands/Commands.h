@@ -19,6 +19,8 @@ struct LevelsRequest {
 };
 
 bool playLevels(const Options& options, const LevelsRequest& request, std::ostream& out);
+bool makeJourney(const Options& options, int lastLevel, std::ostream& out);
+bool runMonkey(const Options& options, int frames, std::ostream& out);
 bool runScript(const Options& options, std::istream& script, std::ostream& out);
 
 } // namespace playtest

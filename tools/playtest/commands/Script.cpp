@@ -160,8 +160,10 @@ private:
         if (Failure failure = failureOf(referee_.settle())) {
             return failure;
         }
-        const bool isSettled =
-            game_.stepUntil([] { return isResultUp() || GameMainScene::mainScene->takesTaps(); });
+        const bool isSettled = game_.stepUntil([] {
+            const GameMainScene* board = GameMainScene::mainScene;
+            return board == nullptr || board->takesTaps() || isResultUp();
+        });
         return isSettled ? std::nullopt : Failure("stuck: the board takes no taps, and no result is shown");
     }
 

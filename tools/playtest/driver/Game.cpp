@@ -4,9 +4,11 @@
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/View.h"
 #include "game/host/VarnSDK.h"
 #include "game/state/RunDataManager.h"
 #include "varnCore/component/ui/UIManager.h"
+#include "varnCore/component/ui/buttons/UIButton.h"
 
 #include <cstdlib>
 
@@ -14,6 +16,24 @@ namespace playtest {
 
 using namespace engine;
 using namespace varnCore;
+
+namespace {
+
+void appendButtons(Node& node, std::vector<UIBase*>& buttons) {
+    if (!node.isVisible()) {
+        return;
+    }
+    const Size screen = view().getDesignSize();
+    auto* button = dynamic_cast<UIButton*>(&node);
+    if (button != nullptr && Rect{0, 0, screen.width, screen.height}.contains(Game::centreOf(*button))) {
+        buttons.push_back(button);
+    }
+    for (const auto& child : node.getChildren()) {
+        appendButtons(*child, buttons);
+    }
+}
+
+} // namespace
 
 Game::Game(const Options& options) : engine_(preparePlatform(options.seed), options.engine) {
     for (const auto& [key, value] : options.settings) {
@@ -27,7 +47,9 @@ Platform Game::preparePlatform(std::uint32_t seed) {
     platform_.graphics.setRecording(false);
     platform_.audio.setRecording(false);
     platform_.host.setRecording(false);
-    platform_.host.setAnswer("hasRewardAd", true);
+    for (const char* question : {"hasRewardAd", "hasNative", "hasGlimboIconAd"}) {
+        platform_.host.setAnswer(question, true);
+    }
     platform_.host.setMethod("showRewardAd", [](const HostCall& call) {
         varn::VarnSDK::rr(true, std::get<int>(call.arguments.at(0)));
         return HostValue();
@@ -85,7 +107,7 @@ void Game::tap(Vec2 point) {
 }
 
 void Game::press(const UIBase& element) {
-    tap(element.getRectOnScreen().centre());
+    tap(centreOf(element));
 }
 
 bool Game::press(const std::string& screen, const std::string& element) {
@@ -101,6 +123,11 @@ bool Game::press(const std::string& screen, const std::string& element) {
 std::string Game::getScreen() {
     const UIBase* form = UIManager::getInstance()->getRunningForm();
     return form != nullptr ? form->getFormName() : "";
+}
+
+bool Game::isScreenAwake() {
+    const auto* screen = UIManager::screenOf<UIBase>(UIManager::getInstance()->getRunningForm());
+    return screen == nullptr || screen->isTouchEnable();
 }
 
 std::vector<std::string> Game::getPopUps() {
@@ -120,6 +147,16 @@ UIBase* Game::findElement(const std::string& screen, const std::string& element)
     UIBase* form = screens.getPopUpFormByName(screen);
     form = form != nullptr ? form : screens.getFormRootByName(screen);
     return form != nullptr ? form->findChildByName(screen, element) : nullptr;
+}
+
+Vec2 Game::centreOf(const UIBase& element) {
+    return element.getTouchRectInWorldTransform().centre();
+}
+
+std::vector<UIBase*> Game::listButtons() {
+    std::vector<UIBase*> buttons;
+    appendButtons(*director().getRunningScene(), buttons);
+    return buttons;
 }
 
 } // namespace playtest

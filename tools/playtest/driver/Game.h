@@ -28,7 +28,7 @@ public:
     /// How long anything may take before it counts as stuck.
     static constexpr int kPatience = 60 * engine::kFramesPerSecond;
 
-    /// Launches the game. Its host always has a video to show, and grants the reward at once.
+    /// Launches the game. Its host has every kind of advertisement, and grants a video's reward at once.
     explicit Game(const Options& options);
 
     engine::Engine& getEngine() { return engine_; }
@@ -63,10 +63,17 @@ public:
     /// The one that fills the scene; empty when the scene has none.
     static std::string getScreen();
 
+    /// False while the screen that fills the scene is busy and swallows every touch.
+    static bool isScreenAwake();
+
     /// From the bottom to the top.
     static std::vector<std::string> getPopUps();
     static bool isPoppedUp(const std::string& screen);
     static varnCore::UIBase* findElement(const std::string& screen, const std::string& element);
+    static engine::Vec2 centreOf(const varnCore::UIBase& element);
+
+    /// The buttons of the scene that are shown, with their middle on the screen.
+    static std::vector<varnCore::UIBase*> listButtons();
 
 private:
     engine::Platform preparePlatform(std::uint32_t seed);

@@ -13,6 +13,13 @@ using namespace varn;
 
 namespace {
 
+constexpr const char* kCountDownSlotButton = "bt2";
+constexpr const char* kEntrySlotButton = "bt3";
+
+bool isLeft() {
+    return GameMainScene::mainScene == nullptr;
+}
+
 const GameMainScene& board() {
     return *GameMainScene::mainScene;
 }
@@ -58,13 +65,12 @@ std::optional<Verdict> Referee::awaitOpening() {
 
 // Turns
 
-bool Referee::useBooster(int booster, Cell cell) {
+void Referee::useBooster(int booster, Cell cell) {
     GameMainScene::mainScene->enterItemIndex = booster;
-    game_.press("stage", "bt3");
+    game_.press("stage", kEntrySlotButton);
     if (gameManager().getFlag(flag::kIsBuyItem)) {
         tapCell(cell);
     }
-    return board().enterItemIndex == booster::kNone;
 }
 
 void Referee::tapCell(Cell cell) {
@@ -75,13 +81,16 @@ void Referee::tapCell(Cell cell) {
     game_.tap(board().screenPointOf(cell));
     if (tookTaps && !board().takesTaps()) {
         turn_ = Turn{moves, booster};
-        taps_ += isBoosted ? 0 : 1;
+        ++(isBoosted ? boosters_ : taps_);
     }
 }
 
 std::optional<Verdict> Referee::settle() {
-    if (!game_.stepUntil([] { return board().takesTaps() || !board().isPlaying(); })) {
+    if (!game_.stepUntil([] { return isLeft() || board().takesTaps() || !board().isPlaying(); })) {
         return Verdict{Result::Stuck, "the turn did not end"};
+    }
+    if (isLeft()) {
+        return Verdict{Result::Lost, "the level was left"};
     }
     for (const auto& fault : {findWrongCost(), findDisorder(board())}) {
         if (fault) {
@@ -134,11 +143,12 @@ std::optional<Verdict> Referee::playTurn(Policy& policy) {
     if (auto fault = policy.waitsForRest() ? awaitRest() : std::nullopt) {
         return fault;
     }
-    const std::optional<Move> move = policy.chooseMove(board());
+    const std::optional<Move> gift = armGift(policy);
+    const std::optional<Move> move = gift ? gift : policy.chooseMove(board());
     if (!move) {
         return broken("the board offers a move, but no cell has one");
     }
-    if (move->booster == booster::kNone) {
+    if (gift || move->booster == booster::kNone) {
         tapCell(move->cell);
     } else {
         useBooster(move->booster, move->cell);
@@ -149,6 +159,22 @@ std::optional<Verdict> Referee::playTurn(Policy& policy) {
                                          move->cell.x, move->cell.y));
     }
     return settle();
+}
+
+/// Presses a slot that holds a booster, and gives the move to make with it.
+std::optional<Move> Referee::armGift(Policy& policy) {
+    if (board().countDownBoxReady) {
+        game_.press("stage", kCountDownSlotButton);
+    }
+    for (const auto& [number, button] : {std::pair(board().enterItemIndex, kEntrySlotButton),
+                                         std::pair(board().countDownItemIndex, kCountDownSlotButton)}) {
+        if (const auto move =
+                number != booster::kNone ? policy.chooseBoosterMove(board(), number) : std::nullopt) {
+            game_.press("stage", button);
+            return move;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace playtest

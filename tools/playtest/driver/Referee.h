@@ -7,13 +7,10 @@
 #include <optional>
 #include <string>
 
-namespace varn {
-class GameMainScene;
-}
-
 namespace playtest {
 
 class Policy;
+struct Move;
 
 enum class Result { Won, Lost, Refused, Stuck, Broken };
 
@@ -44,16 +41,19 @@ public:
     /// Starts a turn, if the tap does anything.
     void tapCell(varn::Cell cell);
 
-    /// Puts the booster in the entry slot, and uses it from there. False when it is not taken.
-    bool useBooster(int booster, varn::Cell cell);
+    /// Puts the booster in the entry slot, and uses it from there, if the cell takes it.
+    void useBooster(int booster, varn::Cell cell);
 
     /// Waits for the end of the running turn, and checks what it has left.
     std::optional<Verdict> settle();
 
+    /// Plays until the level is decided. Gifts are opened, and their boosters used, as soon as they are
+    /// there.
     Verdict playOut(Policy& policy);
 
-    /// How many taps have started a turn. Boosters are not counted.
+    /// How many turns were started by a tap, and how many by a booster.
     int getTaps() const { return taps_; }
+    int getBoosters() const { return boosters_; }
 
 private:
     struct Turn {
@@ -62,12 +62,14 @@ private:
     };
 
     std::optional<Verdict> playTurn(Policy& policy);
+    std::optional<Move> armGift(Policy& policy);
     std::optional<Verdict> awaitRest();
     std::optional<std::string> findWrongCost();
 
     Game& game_;
     std::optional<Turn> turn_;
     int taps_ = 0;
+    int boosters_ = 0;
 };
 
 } // namespace playtest

@@ -14,7 +14,7 @@ constexpr int kTurnsPerBooster = 4;
 
 std::optional<Move> Policy::chooseMove(const GameMainScene& board) {
     if (usesBoosters_ && dice_.oneIn(kTurnsPerBooster)) {
-        if (const auto move = chooseBooster(board)) {
+        if (const auto move = chooseBoosterMove(board, dice_.below(booster::kCount))) {
             return move;
         }
     }
@@ -22,8 +22,7 @@ std::optional<Move> Policy::chooseMove(const GameMainScene& board) {
     return groups.empty() ? std::nullopt : std::optional(Move{chooseTap(board, groups)});
 }
 
-std::optional<Move> Policy::chooseBooster(const GameMainScene& board) {
-    const int number = dice_.below(booster::kCount);
+std::optional<Move> Policy::chooseBoosterMove(const GameMainScene& board, int number) {
     std::vector<Cell> cells = board.getGrid().playableCellList;
     std::erase_if(cells, [&](Cell cell) { return !board.acceptsBooster(number, cell); });
     return cells.empty() ? std::nullopt : std::optional(Move{aimBooster(board, cells), number});

@@ -28,6 +28,9 @@ public:
     /// None when nothing can be tapped.
     std::optional<Move> chooseMove(const varn::GameMainScene& board);
 
+    /// None when no cell takes that booster.
+    std::optional<Move> chooseBoosterMove(const varn::GameMainScene& board, int number);
+
     /// Whether the next move waits until the last piece has landed.
     virtual bool waitsForRest() = 0;
 
@@ -39,8 +42,6 @@ protected:
     Dice& dice() { return dice_; }
 
 private:
-    std::optional<Move> chooseBooster(const varn::GameMainScene& board);
-
     Dice dice_;
     bool usesBoosters_;
 };
