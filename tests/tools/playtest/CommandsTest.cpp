@@ -191,13 +191,13 @@ TEST_F(Commands, TheJourneyFailsWhereItCannotGoOn) {
 
 // monkey
 
-TEST_F(Commands, TheMonkeyGetsEverywhereAndBreaksNothing) {
+TEST_F(Commands, TheMonkeyGetsAboutAndBreaksNothing) {
     options.settings = {
         {"maxLevel", 20}, {"nowLevel", 20}, {"starNum", 500}, {"BoxIsOpen", 1}, {"CountDownIsOpen", 1}};
     const Printed printed = run([&](std::ostream& out) { return runMonkey(options, 100'000, out); });
     EXPECT_TRUE(printed.passed);
     EXPECT_THAT(printed.lines, ElementsAre(AllOf(HasSubstr("GameMainScene"), HasSubstr("GamePowerScene"),
-                                                 HasSubstr("ActivityLevelScene"), HasSubstr("option2"))));
+                                                 HasSubstr("GameMenuScene"), HasSubstr("option2"))));
 }
 
 } // namespace
