@@ -1,6 +1,7 @@
 #include "engine/base/Settings.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
 #include <fcntl.h>
@@ -88,8 +89,7 @@ void Settings::load() {
 
 bool Settings::parse(const std::string& text) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError() || !document.IsObject()) {
+    if (!parseJson(text, document) || !document.IsObject()) {
         return false;
     }
     bool sound = true;

@@ -2,6 +2,7 @@
 
 #include "engine/Services.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
 #include <cmath>
@@ -21,8 +22,7 @@ constexpr double kLargestNumber = 1e7;
 JsonFile::JsonFile(const char* kind, std::string name) : kind_(kind), name_(std::move(name)) {
     if (const auto text = files().readText(name_)) {
         found_ = true;
-        document_.Parse<rapidjson::kParseIterativeFlag>(text->c_str());
-        require(!document_.HasParseError() && document_.IsObject(), "it is not a JSON object");
+        require(parseJson(*text, document_) && document_.IsObject(), "it is not a JSON object");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/ParticleRecipe.h"
 
+#include "engine/base/Json.h"
+
 #include <rapidjson/document.h>
 
 #include <algorithm>
@@ -74,8 +76,7 @@ bool read(const Json& json, Color& color) {
 
 std::optional<ParticleRecipe> ParticleRecipe::parse(const std::string& json) {
     rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(json.c_str()).HasParseError() ||
-        !document.IsObject()) {
+    if (!parseJson(json, document) || !document.IsObject()) {
         return std::nullopt;
     }
     Recipe recipe;

@@ -1,5 +1,6 @@
 #include "game/state/LevelFile.h"
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
 #include <rapidjson/document.h>
@@ -69,8 +70,7 @@ LevelData toLevel(const Json& json) {
 
 std::vector<LevelData> parseLevelFile(const std::string& json) {
     rapidjson::Document document;
-    // Iterative, so that no depth of brackets can overflow the stack.
-    if (document.Parse<rapidjson::kParseIterativeFlag>(json.c_str()).HasParseError()) {
+    if (!engine::parseJson(json, document)) {
         engine::logLine("get json data err!");
         return {};
     }
