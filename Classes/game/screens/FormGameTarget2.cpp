@@ -44,7 +44,7 @@ FormGameTarget2::FormGameTarget2(CustomControlCreateFuncParameters&& parameters)
     const bool hasBag = gameManager().getFlag(flag::kBoxIsOpen);
     setShown(setText("tb17", "Ads"), hasBag);
     showGoals();
-    setText("tb1", runData().getLevelNum());
+    showLevelTitle(*this, runData().getLevelNum());
     onTap("bt1", [] { gameManager().giftItemType = GameManager::kNoGift; });
     onTap("bt2", [this] { play(); });
 

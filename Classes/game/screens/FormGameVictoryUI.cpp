@@ -33,7 +33,7 @@ FormGameVictoryUI::FormGameVictoryUI(CustomControlCreateFuncParameters&& paramet
     if (UIBase* holder = find("or22")) {
         playLoop(*holder, Skeleton::Character, "kaixin_jiatouying");
     }
-    setText("tb1", wonLevel);
+    showLevelTitle(*this, wonLevel);
     addLateButton("bt1", false);
     addLateButton("bt2", true);
     if (gameManager().getFlag(flag::kIsOutSixLevel)) {

@@ -10,8 +10,11 @@
 #include "game/state/StartupConfig.h"
 #include "varnCore/component/animation/AniPlayer.h"
 #include "varnCore/component/core/SoundManager.h"
+#include "varnCore/component/ui/UICustomBase.h"
 #include "varnCore/component/ui/UIManager.h"
 #include "varnCore/component/ui/buttons/UICheckBox.h"
+#include "varnCore/component/ui/containers/UIFlowLayoutPanel.h"
+#include "varnCore/component/ui/text/UILabelBase.h"
 
 namespace varn {
 
@@ -107,6 +110,20 @@ void setUserTouch(UIBase* button, bool answers) {
 void setOffered(UIBase* button, bool offered) {
     setUserTouch(button, offered);
     setShown(button, offered);
+}
+
+void showLevelTitle(UICustomBase& screen, int level) {
+    screen.setText("tb1", level);
+    auto* title = screen.find<UIFlowLayoutPanel>("title");
+    if (title == nullptr) {
+        return;
+    }
+    for (UIBase* element : title->getChildElements()) {
+        if (auto* label = dynamic_cast<UILabelBase*>(element)) {
+            label->updateContentSize();
+        }
+    }
+    title->doLayout();
 }
 
 Node* addPointingHand(Node& element, int z) {

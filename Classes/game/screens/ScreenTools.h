@@ -50,6 +50,9 @@ void setUserTouch(varnCore::UIBase* button, bool answers);
 /// Shows a button and lets it answer, or the opposite.
 void setOffered(varnCore::UIBase* button, bool offered);
 
+/// Puts the level's number into "tb1", and centres it together with the word before it.
+void showLevelTitle(varnCore::UICustomBase& screen, int level);
+
 /// Adds the hand that taps at the element's origin.
 engine::Node* addPointingHand(engine::Node& element, int z);
 

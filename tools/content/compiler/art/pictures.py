@@ -15,7 +15,8 @@ from compiler.project import Project
 from compiler.source import Source
 
 _TEXT_DENSITY = 1.5
-_TEXT_OUTLINE = 0.12  # Shares of the text's size, like the next.
+_TEXT_OUTLINE = 0.12  # Shares of the text's size, like the next two.
+_TEXT_SPACING = 0.05
 _TEXT_BASELINE = 0.35
 
 
@@ -67,12 +68,12 @@ class Pictures:
     def text(self, line: str, size: float, fill: Colour, outline: Colour, where: Source) -> Picture:
         """One line of outlined text, centred on the pivot."""
         style = {"font-family": FAMILY, "font-weight": "800", "font-size": str(size), "text-anchor": "middle",
-                 "y": str(size * _TEXT_BASELINE), "stroke-linejoin": "round"}
+                 "y": str(size * _TEXT_BASELINE), "letter-spacing": str(size * _TEXT_SPACING), "stroke-linejoin": "round"}
         stroke = {"stroke": f"#{bytes(outline).hex()}", "stroke-width": str(2 * size * _TEXT_OUTLINE)}
         root = ElementTree.Element("svg")
         for paint in (stroke, {"fill": f"#{bytes(fill).hex()}"}):
             ElementTree.SubElement(root, "text", {**style, **paint}).text = line
-        width = load_font(face_file(where.holding(None)), size).getlength(line) + 4 * size
+        width = load_font(face_file(where.holding(None)), size).getlength(line) + (4 + len(line) * _TEXT_SPACING) * size
         name = f"text/{line} {size:g} {bytes(fill).hex()} {bytes(outline).hex()}"
         return Picture(name, Box(-width / 2, -size, width, 2 * size), _TEXT_DENSITY, ElementTree.tostring(root), where)
 

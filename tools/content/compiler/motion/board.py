@@ -234,7 +234,7 @@ class Board:
             self._part(f"rig {piece.kind['shows'].text()} on {piece.name} delay {piece.born:g} z {z}")
             self.keys[piece.name] = self._where.holding(piece.keys)
         for (start, text), end in zip(self._captions, [start for start, _ in self._captions[1:]] + [length]):
-            name = self._part(f'text "{text}" size 32 on caption')
+            name = self._part(f'text "{text}" size 30 fill 7a3a14 outline cream.light on caption')
             if len(self._captions) > 1:
                 self.keys[name] = self._where.holding({"alpha": _fading(start, end)})
         self.keys["board"] = self._where.holding({"alpha": _fading(0, length)})
