@@ -19,7 +19,10 @@ struct HeadlessPlatform {
     HeadlessClock clock;
     HeadlessHost host;
 
-    Platform get() { return {graphics, audio, video, http, clock, host}; }
+    Platform get() { return get(graphics); }
+
+    /// The same with other graphics.
+    Platform get(Graphics& other) { return {other, audio, video, http, clock, host}; }
 };
 
 } // namespace engine

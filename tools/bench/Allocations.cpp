@@ -34,4 +34,12 @@ AllocationCounter::~AllocationCounter() {
     state_.counters["allocations"] = {count, benchmark::Counter::kAvgIterations};
 }
 
+void AllocationCounter::leaveOut(const std::function<void()>& work) {
+    const std::size_t counted = allocations;
+    state_.PauseTiming();
+    work();
+    state_.ResumeTiming();
+    allocations = counted;
+}
+
 } // namespace bench

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace bench {
 
 /// While it lives it counts calls of operator new, and then reports them per iteration as "allocations".
@@ -11,6 +13,9 @@ public:
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;
     ~AllocationCounter();
+
+    /// Does work that is neither timed nor counted.
+    void leaveOut(const std::function<void()>& work);
 
 private:
     benchmark::State& state_;

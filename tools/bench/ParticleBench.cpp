@@ -1,6 +1,8 @@
 #include "Allocations.h"
+#include "Benchmarks.h"
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
+#include "platform/desktop/services/ProgramFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "varnCore/component/particle/ExtendParticleDataManager.h"
 #include "varnCore/component/particle/ParticleSystemQuadExtend.h"
@@ -11,9 +13,9 @@ namespace {
 using namespace engine;
 
 /// One update, with its quads, of an emitter that keeps so many particles alive.
-void Particles(benchmark::State& state) {
+void updateParticles(benchmark::State& state) {
     HeadlessPlatform platform;
-    const Engine engine(platform.get(), {.assetFolders = {BRIMBALU_BENCH_ASSETS}});
+    const Engine engine(platform.get(), {.assetFolders = {programFolder() / "../bench-assets"}});
     varnCore::ExtendParticleDataManager::getInstance()->initWithFile("ParticleEx/particle.bin");
     auto* emitter = ParticleSystemQuadExtend::create();
     if (!emitter->initWithExtendParticalDataNamePath("load" + std::to_string(state.range(0)) +
@@ -38,7 +40,12 @@ void Particles(benchmark::State& state) {
                                       benchmark::Counter::kIsIterationInvariantRate |
                                           benchmark::Counter::kInvert};
 }
-BENCHMARK(Particles)->Arg(1000)->Arg(10000);
+
 
 } // namespace
+
+void registerParticleBenchmarks() {
+    benchmark::RegisterBenchmark("Particles", updateParticles)->Arg(1000)->Arg(10000);
+}
+
 } // namespace bench

@@ -35,15 +35,15 @@ void appendButtons(Node& node, std::vector<UIBase*>& buttons) {
 
 } // namespace
 
-Game::Game(const Options& options) : engine_(preparePlatform(options.seed), options.engine) {
+Game::Game(const Options& options) : engine_(preparePlatform(options), options.engine) {
     for (const auto& [key, value] : options.settings) {
         settings().setInt(key, value);
     }
     engine_.launch(application_);
 }
 
-Platform Game::preparePlatform(std::uint32_t seed) {
-    platform_.clock.setSeed(seed);
+Platform Game::preparePlatform(const Options& options) {
+    platform_.clock.setSeed(options.seed);
     platform_.graphics.setRecording(false);
     platform_.audio.setRecording(false);
     platform_.host.setRecording(false);
@@ -54,7 +54,7 @@ Platform Game::preparePlatform(std::uint32_t seed) {
         varn::VarnSDK::rr(true, std::get<int>(call.arguments.at(0)));
         return HostValue();
     });
-    return platform_.get();
+    return options.graphics != nullptr ? platform_.get(*options.graphics) : platform_.get();
 }
 
 // Time

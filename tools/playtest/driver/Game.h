@@ -76,7 +76,7 @@ public:
     static std::vector<varnCore::UIBase*> listButtons();
 
 private:
-    engine::Platform preparePlatform(std::uint32_t seed);
+    engine::Platform preparePlatform(const Options& options);
 
     engine::HeadlessPlatform platform_;
     varn::AppDelegate application_;

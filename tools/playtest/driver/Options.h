@@ -13,6 +13,9 @@ struct Options {
     std::uint32_t seed = 1;
     engine::EngineOptions engine;
 
+    /// Draws the frames, and must outlive the game. When null, nobody sees them.
+    engine::Graphics* graphics = nullptr;
+
     /// Stored before the game starts.
     std::map<std::string, int> settings;
 
