@@ -7,6 +7,16 @@
 #include <filesystem>
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kLargeByteCount = 4'000'000;
+
+std::size_t byteCountOf(const Texture& texture) {
+    const Size size = texture.getSize();
+    return static_cast<std::size_t>(size.width * size.height) * sizeof(Color);
+}
+
+} // namespace
 
 TextureCache::TextureCache(const Files& files, Graphics& graphics) : files_(files), graphics_(graphics) {}
 
@@ -14,29 +24,40 @@ Texture* TextureCache::load(const std::string& name) {
     if (name.empty()) {
         return nullptr;
     }
-    const auto [entry, isNew] = textures_.try_emplace(name);
-    if (isNew) {
-        entry->second = read(name);
+    Entry& entry = entries_[name];
+    if (entry.texture == nullptr && !entry.hasFailed) {
+        const Ref<Texture> texture = read(name);
+        entry = {.texture = texture.get(), .hasFailed = texture == nullptr};
+        if (texture != nullptr && byteCountOf(*texture) < kLargeByteCount) {
+            entry.kept = texture;
+        } else if (texture != nullptr) {
+            keepForFrame(texture);
+        }
     }
-    return entry->second;
+    return entry.texture;
+}
+
+void TextureCache::preload(const std::string& name) {
+    if (Texture* texture = load(name)) {
+        entries_[name].kept = texture;
+    }
 }
 
 Texture* TextureCache::find(const std::string& key) const {
-    const auto entry = textures_.find(key);
-    return entry != textures_.end() ? entry->second.get() : nullptr;
+    const auto entry = entries_.find(key);
+    return entry != entries_.end() ? entry->second.texture.get() : nullptr;
 }
 
 Texture* TextureCache::add(const std::string& key, Image image) {
-    return textures_[key] = makeRef<Texture>(key, std::move(image));
+    const auto texture = makeRef<Texture>(key, std::move(image));
+    entries_[key] = {texture.get(), texture};
+    return texture;
 }
 
 std::size_t TextureCache::getByteCount() const {
     std::size_t count = 0;
-    for (const auto& [name, texture] : textures_) {
-        if (texture != nullptr) {
-            const Size size = texture->getSize();
-            count += static_cast<std::size_t>(size.width * size.height) * sizeof(Color);
-        }
+    for (const auto& [name, entry] : entries_) {
+        count += entry.texture != nullptr ? byteCountOf(*entry.texture) : 0;
     }
     return count;
 }

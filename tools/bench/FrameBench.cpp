@@ -21,8 +21,10 @@ using namespace varn;
 
 constexpr std::uint32_t kSeed = 1;
 
-/// Until the countdown gift has been granted, after which nothing more happens by itself.
-constexpr int kFramesUntilRest = 25 * kFramesPerSecond;
+// After the countdown gift has been granted, and between two hints.
+constexpr int kFramesUntilRest = 20 * kFramesPerSecond;
+constexpr int kRestFrames = 3 * kFramesPerSecond;
+
 constexpr int kBusiestFrames = kFramesPerSecond / 2;
 
 struct Rig {
@@ -62,6 +64,19 @@ void measure(benchmark::State& state, bool draws, const std::function<void(Alloc
     }
 }
 
+/// Times the same few frames over and over. `rewind` brings the game to the first of them.
+void measureStretch(benchmark::State& state, bool draws, int frames, const std::function<void()>& rewind) {
+    int frame = 0;
+    measure(state, draws, [&](AllocationCounter& allocations) {
+        if (frame++ % frames == 0) {
+            rig().meter.setDrawing(false);
+            allocations.leaveOut(rewind);
+            rig().meter.setDrawing(draws);
+        }
+        rig().game.step();
+    });
+}
+
 void enterFullBoard() {
     installFullBoard();
     require(!rig().referee.enter(kReachedLevel, kSeed), "a board that can be played");
@@ -83,9 +98,10 @@ void oneLayer(benchmark::State& state, bool draws) {
 }
 
 void boardAtRest(benchmark::State& state, bool draws) {
-    enterFullBoard();
-    rig().game.step(kFramesUntilRest);
-    measure(state, draws, [](AllocationCounter&) { rig().game.step(); });
+    measureStretch(state, draws, kRestFrames, [] {
+        enterFullBoard();
+        rig().game.step(kFramesUntilRest);
+    });
 }
 
 /// Strokes that carry the map over several segments, and back.
@@ -136,19 +152,7 @@ int findBusiestFrame() {
 }
 
 void boardBusiest(benchmark::State& state, bool draws) {
-    const int busiest = findBusiestFrame();
-    const std::function<void()> rewind = [&] {
-        rig().meter.setDrawing(false);
-        replayChain(busiest);
-        rig().meter.setDrawing(draws);
-    };
-    int frame = 0;
-    measure(state, draws, [&](AllocationCounter& allocations) {
-        if (frame++ % kBusiestFrames == 0) {
-            allocations.leaveOut(rewind);
-        }
-        rig().game.step();
-    });
+    measureStretch(state, draws, kBusiestFrames, [busiest = findBusiestFrame()] { replayChain(busiest); });
 }
 
 using Situation = void (*)(benchmark::State& state, bool draws);

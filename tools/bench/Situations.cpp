@@ -9,11 +9,11 @@ namespace bench {
 
 using namespace varn;
 
-playtest::Options playerOptions(engine::Graphics* graphics) {
+playtest::Options playerOptions(engine::Graphics* graphics, int reachedLevel) {
     playtest::Options options{
         .engine = {.assetFolders = {engine::programFolder() / "../assets"}},
         .graphics = graphics,
-        .settings = {{"nowLevel", kReachedLevel}, {"maxLevel", kReachedLevel}, {"PowerBase", 5}}};
+        .settings = {{"nowLevel", reachedLevel}, {"maxLevel", reachedLevel}, {"PowerBase", 5}}};
     for (const std::string_view opened :
          {flag::kTwoLevelMapFly, flag::kChainIsOpen, flag::kBoxIsOpen, flag::kEightBoxTouched,
           flag::kNineLevelCountDownFly, flag::kCountDownIsOpen}) {

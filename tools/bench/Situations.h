@@ -10,7 +10,7 @@ namespace bench {
 inline constexpr int kReachedLevel = 400;
 
 /// The game with its own content and that player's profile.
-playtest::Options playerOptions(engine::Graphics* graphics);
+playtest::Options playerOptions(engine::Graphics* graphics, int reachedLevel = kReachedLevel);
 
 /// Makes the reached level a full board of candies, a third of them red, around a red flower and a ball.
 /// A tap on kFlowerCell turns every red candy into a ball and sets them off.

@@ -47,6 +47,7 @@ void showDialogs(Game& game, GameState state, std::initializer_list<const char*>
 /// As a player gets there, by way of the loading scene. The introduction is watched for a while.
 void playLevel(Game& game, int level) {
     runData().setLevelNum(level);
+    runData().judgeMaxLevelNum();
     gameManager().setFlag(flag::kIsMapOrStage, false);
     enterState(GameState::Loading);
     require(game.stepUntil([] { return Game::isPoppedUp("teach 3"); }), "an introduction");
@@ -75,11 +76,11 @@ void tour(Game& game) {
 /// A hitch is a frame within a scene whose own work takes longer than a frame lasts.
 Figures tourDrawn() {
     // Whatever is loaded counts in any frame, so drawing a few is enough.
-    constexpr int kDrawnEvery = 8;
+    constexpr int kDrawnEvery = 40;
     Meter meter;
     require(meter.openDevice(), "OpenGL");
     meter.setDrawing(true);
-    Game game(playerOptions(&meter));
+    Game game(playerOptions(&meter, 1));
     require(game.waitForMap(), "the map");
 
     Lap slowest;
@@ -111,7 +112,7 @@ Figures tourDrawn() {
 Figures tourHeadless() {
     const Stopwatch watch;
     Meter meter;
-    Game game(playerOptions(&meter));
+    Game game(playerOptions(&meter, 1));
     require(game.waitForMap(), "the map");
     tour(game);
     return {watch.read().wall, {{"frames", game.getFrame()}, {"resident_MB", peakResidentMegabytes()}}};

@@ -1,7 +1,9 @@
 #include "game/app/GamePreloadScene.h"
 
 #include "engine/Services.h"
+#include "engine/base/Files.h"
 #include "engine/platform/Clock.h"
+#include "engine/render/TextureCache.h"
 #include "game/board/GameMainScene.h"
 #include "game/host/HostBridge.h"
 #include "game/scenes/ActivityLevelScene.h"
@@ -14,6 +16,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
 #include "game/state/RunDataManager.h"
+#include "game/state/Skeletons.h"
 #include "game/state/Tutorials.h"
 #include "varnCore/component/core/SoundManager.h"
 #include "varnCore/component/editorData/AIDataManager.h"
@@ -26,7 +29,9 @@
 #include "varnCore/component/ui/TovoActionCreater.h"
 #include "varnCore/component/ui/UIManager.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 namespace varn {
 namespace {
@@ -76,6 +81,11 @@ void loadGame() {
     GamePreloadScene::registerTeachForMe();
 }
 
+// It is so large that reading it would hold up the first introduction.
+void loadIntroductions() {
+    makeSkeleton(Skeleton::Introductions);
+}
+
 void enterMap() {
     enterState(GameState::Map);
 }
@@ -88,8 +98,19 @@ struct Stage {
 constexpr Stage kStages[] = {
     {5, registerScenes},      {10, loadEditorTables},           {20, loadSceneTables},
     {30, loadControlActions}, {35, registerUIDefaultTeachType}, {50, loadGame},
-    {120, enterMap},
+    {80, loadIntroductions}, {120, enterMap},
 };
+
+std::deque<std::string> listPictures() {
+    std::deque<std::string> names;
+    std::istringstream list(engine::files().readText("data/preload.txt").value_or(""));
+    for (std::string line; std::getline(list, line);) {
+        if (!line.empty() && !line.starts_with('#')) {
+            names.push_back(line);
+        }
+    }
+    return names;
+}
 
 } // namespace
 
@@ -99,6 +120,7 @@ bool GamePreloadScene::init() {
     }
     loadScreens();
     runScreen(*this, "start");
+    pictures_ = listPictures();
     scheduleUpdate();
     std::srand(engine::wallClock().getSeed());
     return true;
@@ -111,12 +133,20 @@ void GamePreloadScene::registerTeachForMe() {
 }
 
 void GamePreloadScene::update(float /*dt*/) {
-    for (const Stage& stage : kStages) {
-        if (stage.frame == frameCount_) {
-            stage.work();
-        }
+    const auto* stage = std::ranges::find(kStages, frameCount_, &Stage::frame);
+    if (stage != std::end(kStages)) {
+        stage->work();
+    } else if (frameCount_ > 0) {
+        preloadPicture();
     }
     ++frameCount_;
+}
+
+void GamePreloadScene::preloadPicture() {
+    if (!pictures_.empty()) {
+        engine::textures().preload(pictures_.front());
+        pictures_.pop_front();
+    }
 }
 
 } // namespace varn

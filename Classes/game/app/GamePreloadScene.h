@@ -2,6 +2,9 @@
 
 #include "varnCore/component/ui/BaseScene.h"
 
+#include <deque>
+#include <string>
+
 namespace varn {
 
 /// The first scene. It shows the start screen, loads the game's data over several frames so that the
@@ -15,7 +18,10 @@ public:
     static void registerTeachForMe();
 
 private:
+    void preloadPicture();
+
     int frameCount_ = 0;
+    std::deque<std::string> pictures_;
 };
 
 } // namespace varn

@@ -80,5 +80,22 @@ TEST_F(Images, TexturesAreCachedByNameOrKeyAndMayOutliveTheEngine) {
     EXPECT_EQ(textures().find("glass.png"), nullptr);
 }
 
+TEST_F(Images, ALargePictureIsCachedOnlyWhileItIsHeldUnlessItWasPreloaded) {
+    const Image large(1000, 1000);
+    ASSERT_TRUE(large.savePng(files().find("glass.png") + ".shown"));
+    ASSERT_TRUE(large.savePng(files().find("glass.png") + ".preloaded"));
+    textures().load("glass.png");
+    textures().preload("glass.png.preloaded");
+    Sprite* sprite = add<Sprite>("glass.png.shown");
+    step();
+    EXPECT_EQ(textures().load("glass.png.shown"), sprite->getTexture());
+
+    sprite->removeFromParent();
+    step(2);
+    EXPECT_EQ(textures().find("glass.png.shown"), nullptr);
+    EXPECT_EQ(textures().getByteCount(), (64 * 32 + 1000 * 1000) * 4);
+    EXPECT_EQ(add<Sprite>("glass.png.shown")->getContentSize(), large.getSize());
+}
+
 } // namespace
 } // namespace engine
