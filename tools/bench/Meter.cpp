@@ -1,6 +1,8 @@
 #include "Meter.h"
 
 #include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/render/TextureCache.h"
 
 namespace bench {
 
@@ -14,6 +16,9 @@ bool Meter::openDevice() {
 }
 
 bool Meter::prepare(Texture& texture) {
+    const Size size = texture.getSize();
+    const auto arriving = static_cast<std::size_t>(size.width * size.height) * sizeof(Color);
+    peakTextureBytes_ = std::max(peakTextureBytes_, textures().getByteCount() + arriving);
     return device_ == nullptr || device_->getGraphics().prepare(texture);
 }
 

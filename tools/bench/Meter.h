@@ -35,6 +35,9 @@ public:
     /// The last one.
     const Frame& getFrame() const { return frame_; }
 
+    /// The most that the cached textures have taken, as when one scene is built beside another.
+    std::size_t getPeakTextureBytes() const { return peakTextureBytes_; }
+
     bool prepare(engine::Texture& texture) override;
     void beginFrame(const engine::View& view) override;
     void fillStencil(std::uint8_t bit, bool set) override;
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<engine::Offscreen> device_;
     bool drawing_ = false;
     std::function<void(const Frame&)> observer_;
+    std::size_t peakTextureBytes_ = 0;
     Frame frame_;
     Stopwatch watch_;
 };

@@ -6,7 +6,6 @@
 #include "Situations.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/screens/ScreenTools.h"
 #include "game/state/GameManager.h"
@@ -16,7 +15,6 @@
 #include "varnCore/component/ui/UIManager.h"
 
 #include <sys/resource.h>
-
 
 namespace bench {
 namespace {
@@ -86,7 +84,6 @@ Figures tourDrawn() {
     Lap slowest;
     Lap slowestChange;
     int hitches = 0;
-    std::size_t textureBytes = 0;
     Weak<Scene> scene = director().getRunningScene();
     meter.setObserver([&](const Meter::Frame& frame) {
         const bool isNewScene = std::exchange(scene, director().getRunningScene()) == nullptr;
@@ -98,7 +95,6 @@ Figures tourDrawn() {
                     (popUps.empty() ? Game::getScreen() : popUps.back()).c_str());
             ++hitches;
         }
-        textureBytes = std::max(textureBytes, textures().getByteCount());
         meter.setDrawing(game.getFrame() % kDrawnEvery == 0);
     });
     tour(game);
@@ -106,7 +102,7 @@ Figures tourDrawn() {
             {{"work_ms", slowest.work},
              {"hitches", hitches},
              {"scene_change_work_ms", slowestChange.work},
-             {"textures_MB", static_cast<double>(textureBytes) / kMegabyte}}};
+             {"textures_MB", static_cast<double>(meter.getPeakTextureBytes()) / kMegabyte}}};
 }
 
 Figures tourHeadless() {
