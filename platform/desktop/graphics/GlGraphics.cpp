@@ -16,6 +16,9 @@ namespace {
 constexpr std::size_t kMaxQuadsPerCall = 4096;
 constexpr std::array<GLushort, 6> kQuadCorners{0, 1, 2, 3, 2, 1};
 
+// Below this a window has under half the pixels, and smoothing about doubles the cost of each.
+constexpr float kSmoothedBelowScale = 0.7F;
+
 void uploadIndices() {
     std::vector<GLushort> indices;
     for (std::size_t quad = 0; quad < kMaxQuadsPerCall; ++quad) {
@@ -123,7 +126,7 @@ void GlGraphics::draw(const DrawState& state, std::span<const Quad> quads) {
         copy.bind(state.texture->getWrapping());
         opaqueTexture = copy.isOpaque();
     }
-    applyProgram(state);
+    applyProgram(state, opaqueTexture);
     applyBlend(state.blend, opaqueTexture, quads);
     applyStencil(state.stencil);
     applyScissor(state.scissor);
@@ -168,12 +171,17 @@ void GlGraphics::applyScissor(const std::optional<Rect>& scissor) const {
     }
 }
 
-void GlGraphics::applyProgram(const DrawState& state) {
-    const bool textured = state.texture != nullptr;
+void GlGraphics::applyProgram(const DrawState& state, bool opaqueTexture) {
+    using enum GlProgram::Sampling;
+    // Opaque pictures are backgrounds, which are large and no finer than the design.
+    const bool smooths = !opaqueTexture && viewport_.width < designSize_.width * kSmoothedBelowScale;
+    const GlProgram::Sampling textured = smooths ? FourTimes : Once;
+    const GlProgram::Sampling sampling = state.texture != nullptr ? textured : None;
     const bool testsAlpha = state.stencil.written != 0 && state.stencil.alphaThreshold < 1;
-    std::unique_ptr<GlProgram>& program = programs_[(textured ? 1 : 0) + (testsAlpha ? 2 : 0)];
+    std::unique_ptr<GlProgram>& program =
+        programs_[static_cast<std::size_t>(sampling) * 2 + (testsAlpha ? 1 : 0)];
     if (program == nullptr) {
-        program = std::make_unique<GlProgram>(textured, testsAlpha);
+        program = std::make_unique<GlProgram>(sampling, testsAlpha);
     }
     program->use(designSize_, state.stencil.alphaThreshold);
 }

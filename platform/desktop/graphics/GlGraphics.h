@@ -15,7 +15,8 @@ class GlTexture;
 /// Draws with OpenGL ES 2, into whichever context is current for as long as this lives.
 ///
 /// Without a GPU every blended pixel costs, so opaque pictures are not blended, plain colour reads no
-/// texture, and only stencils use a shader that discards.
+/// texture, and only stencils use a shader that discards. A small window has pixels to spare, and spends them
+/// on smoothing the sprites that it shrinks.
 class GlGraphics : public Graphics {
 public:
     GlGraphics();
@@ -38,13 +39,13 @@ public:
 private:
     GlTexture& upload(Texture& texture) const;
     void applyScissor(const std::optional<Rect>& scissor) const;
-    void applyProgram(const DrawState& state);
+    void applyProgram(const DrawState& state, bool opaqueTexture);
 
     Size frameSize_;
     Size designSize_;
     Rect viewport_;
-    // One for each mix of texture and alpha test, compiled when first needed.
-    std::array<std::unique_ptr<GlProgram>, 4> programs_;
+    // One for each mix of sampling and alpha test, compiled when first needed.
+    std::array<std::unique_ptr<GlProgram>, 6> programs_;
     std::array<unsigned, 2> buffers_{};
     // Textures may die when no context is current, or after it is gone; they leave their names here.
     std::shared_ptr<std::vector<unsigned>> retired_;

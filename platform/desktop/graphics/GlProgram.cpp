@@ -28,6 +28,9 @@ constexpr const char* kVertexShader = R"(
 
 // High precision, because the coordinates in a large atlas need it.
 constexpr const char* kFragmentShader = R"(
+    #if SAMPLES == 4
+    #extension GL_OES_standard_derivatives : enable
+    #endif
     precision highp float;
     uniform highp sampler2D picture;
     uniform float alphaThreshold;
@@ -36,7 +39,12 @@ constexpr const char* kFragmentShader = R"(
 
     void main() {
         vec4 result = pixelColor;
-    #ifdef TEXTURED
+    #if SAMPLES == 4 && defined(GL_OES_standard_derivatives)
+        vec2 rising = (dFdx(pixelUv) + dFdy(pixelUv)) * 0.2;
+        vec2 falling = (dFdx(pixelUv) - dFdy(pixelUv)) * 0.2;
+        result *= (texture2D(picture, pixelUv + rising) + texture2D(picture, pixelUv - rising) +
+                   texture2D(picture, pixelUv + falling) + texture2D(picture, pixelUv - falling)) * 0.25;
+    #elif SAMPLES > 0
         result *= texture2D(picture, pixelUv);
     #endif
     #ifdef TESTS_ALPHA
@@ -47,6 +55,8 @@ constexpr const char* kFragmentShader = R"(
         gl_FragColor = result;
     }
 )";
+
+constexpr std::array kSampleCounts{"#define SAMPLES 0\n", "#define SAMPLES 1\n", "#define SAMPLES 4\n"};
 
 struct Attribute {
     GLuint location;
@@ -83,11 +93,11 @@ void link(GLuint program) {
 
 } // namespace
 
-GlProgram::GlProgram(bool textured, bool testsAlpha) : name_(glCreateProgram()) {
+GlProgram::GlProgram(Sampling sampling, bool testsAlpha) : name_(glCreateProgram()) {
     attachShader(name_, GL_VERTEX_SHADER, {kVertexShader});
-    attachShader(
-        name_, GL_FRAGMENT_SHADER,
-        {textured ? "#define TEXTURED\n" : "", testsAlpha ? "#define TESTS_ALPHA\n" : "", kFragmentShader});
+    attachShader(name_, GL_FRAGMENT_SHADER,
+                 {kSampleCounts.at(static_cast<std::size_t>(sampling)),
+                  testsAlpha ? "#define TESTS_ALPHA\n" : "", kFragmentShader});
     for (const Attribute& attribute : kAttributes) {
         glBindAttribLocation(name_, attribute.location, attribute.name);
     }

@@ -7,7 +7,10 @@ namespace engine {
 /// The shaders that draw quads, in the current OpenGL context.
 class GlProgram {
 public:
-    GlProgram(bool textured, bool testsAlpha);
+    /// How often a pixel reads the texture. Once skips texels of a picture shown below half its size.
+    enum class Sampling { None, Once, FourTimes };
+
+    GlProgram(Sampling sampling, bool testsAlpha);
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();

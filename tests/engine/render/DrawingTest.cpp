@@ -226,6 +226,20 @@ TEST_F(Drawing, ScissorsIntersectAndFollowAResizedFrame) {
     EXPECT_THAT(pixelAt({-5, 5}), looksLike(kBlack));
 }
 
+TEST_F(Drawing, ASmallWindowDoesNotLoseThinLines) {
+    view().setDesignResolution({400, 400}, ResolutionPolicy::FixedWidth);
+    // Four texels go to a pixel, and its centre falls between the two clear ones.
+    Image stripes(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; x += 4) {
+            stripes.at(x, y) = stripes.at(x + 3, y) = kWhite;
+        }
+    }
+    add<Sprite>(create<Texture>("stripes", std::move(stripes)))->setPosition({20, 20});
+    render();
+    EXPECT_GT(pixelAt({22, 22}).r, 50);
+}
+
 TEST_F(Drawing, ACommandOfVeryManyQuadsIsDrawnToItsEnd) {
     class Swarm : public Node {
         void draw(Renderer& renderer, const Transform& toWorld) override {
