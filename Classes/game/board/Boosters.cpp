@@ -4,8 +4,7 @@
 #include "game/board/Effects.h"
 #include "game/board/GameMainScene.h"
 #include "game/state/GameManager.h"
-#include "varnCore/component/particle/ParticleGroup.h"
-#include "varnCore/component/ui/UIManager.h"
+#include "varnCore/component/ui/UIBase.h"
 #include "varnCore/component/ui/text/UILabelBase.h"
 
 namespace varn {
@@ -43,14 +42,6 @@ constexpr float kShuffleTime = 1.5F;
 constexpr int kExtraMoves = 5;
 constexpr float kCoinFlightTime = 0.8F;
 constexpr int kTopSparkZ = 400;
-
-void leaveBoosterMode() {
-    if (Node* glow = gameManager().getParticle()) {
-        glow->removeFromParent();
-    }
-    gameManager().clearControl();
-    UIManager::getInstance()->removePopUpFormByName("UseItem");
-}
 
 bool holdsJar(const PieceList<MoveBarrier>& barriers, Area area) {
     return !piecesOfKind(piecesIn(barriers, area), ObjectKind::Jar).empty();

@@ -3,11 +3,13 @@
 #include "engine/Services.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/state/GameManager.h"
 #include "game/state/ObjectCode.h"
 #include "varnCore/component/animation/AniPlayer.h"
 #include "varnCore/component/core/GlobleConfig.h"
 #include "varnCore/component/particle/ExtendParticleDataManager.h"
 #include "varnCore/component/particle/ParticleGroup.h"
+#include "varnCore/component/ui/UIManager.h"
 
 #include <cmath>
 
@@ -58,6 +60,14 @@ void whenDone(SkeletonNode& skeleton, std::function<void()> done) {
 void playLast(SkeletonNode& skeleton, std::string_view animation) {
     skeleton.setAnimation(0, animation, false);
     whenDone(skeleton, [node = &skeleton] { node->removeFromParent(); });
+}
+
+void leaveBoosterMode() {
+    if (Node* glow = gameManager().getParticle()) {
+        glow->removeFromParent();
+    }
+    gameManager().clearControl();
+    UIManager::getInstance()->removePopUpFormByName("UseItem");
 }
 
 std::string flowerAnimation(int colour) {

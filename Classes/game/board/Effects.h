@@ -48,6 +48,9 @@ void whenDone(engine::SkeletonNode& skeleton, std::function<void()> done);
 /// Plays the animation once, after which the skeleton removes itself.
 void playLast(engine::SkeletonNode& skeleton, std::string_view animation);
 
+/// Takes away the slot's glow, the dimming and the hint.
+void leaveBoosterMode();
+
 /// "hua_hong" for a red flower. With a 1 it is the flower at work, with a 2 its closing.
 std::string flowerAnimation(int colour);
 

@@ -29,7 +29,6 @@ constexpr int kReviveOverAction = 29;
 constexpr int kBrokenHeartAction = 32;
 
 constexpr float kHandScale = 0.6F;
-constexpr int kHandTag = 2;
 constexpr int kHandZ = 10;
 constexpr float kCharacterScale = 0.8F;
 
@@ -59,24 +58,18 @@ void FormGameFailUI::offerRevive() {
     if (auto* button = find<UIButton>("bt1")) {
         setOffered(find("bt2"), false);
         reviveAni_ = dynamic_cast<AniPlayer*>(addAnimation(*button, "actUI", kReviveAction));
-        Node* hand = addPointingHand(*button, kHandZ);
-        hand->setScale(kHandScale);
-        hand->setTag(kHandTag);
+        addPointingHand(*button, kHandZ)->setScale(kHandScale);
     }
     if (UIBase* holder = find("or10")) {
-        countdown_ = playAndHold(*holder, Skeleton::CountDownBox, "daojishi");
+        countdown_ = playAndHold(*holder, Skeleton::Stopwatch, "daojishi");
         GameManager::doDelayFuction(this, kOfferSeconds, [this] { withdrawOffer(); });
     }
 }
 
 void FormGameFailUI::withdrawOffer() {
-    countdown_->removeFromParent();
-    if (UIBase* button = find("bt1")) {
-        button->removeChildByTag(kHandTag);
-    }
-    if (reviveAni_ != nullptr) {
-        reviveAni_->getPlayer()->setActionID(kReviveOverAction, true);
-    }
+    discard(countdown_);
+    removePointingHand(find("bt1"));
+    showAction(reviveAni_, kReviveOverAction);
     showDefeat();
 }
 

@@ -27,8 +27,7 @@ namespace {
 
 constexpr int kRewardZ = 200;
 constexpr float kRewardScale = 1.2F;
-constexpr float kRewardSeconds = 0.8F;
-constexpr Vec2 kRewardBend{100, -100};
+constexpr Flight kRewardFlight{0.8F, {100, -100}};
 
 /// The host's icon stands in from the frame's far corner: by so many of its own widths, and by so many pixels
 /// and of its own heights.
@@ -62,6 +61,14 @@ void showPromotionIcon(const Rect& designRect) {
             HostBridge::showGlimboIconAd({static_cast<float>(x), static_cast<float>(y), width, height},
                                          place.layoutFile);
         }
+    }
+}
+
+/// The win stays stored until it is paid, so that a restart cannot lose it.
+void payMiniGameReward() {
+    if (gameManager().getFlag(flag::kSmallGameIsWin)) {
+        gameManager().setFlag(flag::kSmallGameIsWin, false);
+        runData().setAnotherPower(+1);
     }
 }
 
@@ -168,23 +175,12 @@ void FormGameMapUI::initMiniGameButton() {
 
 void FormGameMapUI::flyMiniGameReward() {
     const Vec2 start = gameManager().getVisibleDesignSize().centre();
-    const Vec2 end = getPowerButtonCentre();
-    const auto land = [this] {
+    Node* heart = addAnimation(*this, "actUI", kHeartAction, start, kRewardZ, kRewardScale);
+    fly(*heart, kRewardFlight, getPowerButtonCentre(), [this] {
         payMiniGameReward();
         showPower();
         showAppetite();
-    };
-    addAnimation(*this, "actUI", kHeartAction, start, kRewardZ, kRewardScale)
-        ->runAction(act::sequence(arcTo(kRewardSeconds, midpoint(start, end) + kRewardBend, end),
-                                  act::call(land), act::removeSelf()));
-    rewardInFlight_ = true;
-    gameManager().setFlag(flag::kSmallGameIsWin, false);
-}
-
-void FormGameMapUI::payMiniGameReward() {
-    if (std::exchange(rewardInFlight_, false)) {
-        runData().setAnotherPower(+1);
-    }
+    });
 }
 
 } // namespace varn

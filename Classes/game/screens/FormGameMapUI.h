@@ -58,7 +58,6 @@ private:
     void initPowerButton();
     void initMiniGameButton();
     void flyMiniGameReward();
-    void payMiniGameReward();
     void showPower();
     void showAppetite();
     engine::Vec2 getPowerButtonCentre();
@@ -81,6 +80,7 @@ private:
 
     // The way to a new level: MapArrival.cpp
 
+    static bool isPowerDue();
     void judgeIsOutOfMaxLevel(int index, engine::TileMap* segment, engine::Node* icon);
     engine::Vec2 getPreviousStand(int index, const engine::TileMap& segment) const;
     void sendFood(engine::Node* icon, engine::TileMap* segment, engine::Vec2 target);
@@ -90,8 +90,10 @@ private:
     void arrive(engine::TileMap& segment);
     void discoverMap(engine::TileMap& segment);
     void discoverCountDownGift(const engine::TileMap& segment);
+    void begForFood();
     void teachPower();
     void teachMiniGame();
+    void catchUpOnCountDownGift();
     void finishArrival();
 
     /// The live segments, lowest first. A segment's tag is its index along the path.
@@ -115,7 +117,6 @@ private:
 
     /// The highest level's button, while it stays locked until its power is paid.
     MapItem waiting_;
-    bool rewardInFlight_ = false;
 };
 
 } // namespace varn

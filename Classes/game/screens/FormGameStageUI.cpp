@@ -25,6 +25,9 @@ constexpr Vec2 kTallScreenCharacterPlace{-2, -40};
 /// The goals are on show until then.
 constexpr float kIntroductionDelay = 2.4F;
 
+/// From the middle of the screen to the edge of the largest board's frame.
+constexpr float kBoardReach = kMaxBoardSide * kHalfCell + 15;
+
 constexpr float kGlowScale = 0.6F;
 constexpr int kGlowZ = 400;
 
@@ -48,6 +51,9 @@ void addShade(Node* background, const std::string& image) {
 
 FormGameStageUI::FormGameStageUI(CustomControlCreateFuncParameters&& parameters) {
     initWith(parameters);
+    for (const char* name : {"display", "or14", "or15"}) {
+        keepAboveBoard(find(name));
+    }
     gameManager().setTwoBlankBg(find("or32"), find("or45"));
     addCharacter();
     popUp("target");
@@ -60,6 +66,14 @@ FormGameStageUI::FormGameStageUI(CustomControlCreateFuncParameters&& parameters)
     });
     onTap("bt2", [this] { tapCountDownSlot(); });
     onTap("bt3", [this] { tapEntrySlot(); });
+}
+
+void FormGameStageUI::keepAboveBoard(UIBase* element) {
+    if (element != nullptr) {
+        const float boardTop = gameManager().getVisibleDesignSize().centre().y + kBoardReach;
+        const float overlap = std::max(boardTop - element->getRectOnScreen().y, 0.0F);
+        element->settleAt(element->getPosition() + Vec2{0, overlap});
+    }
 }
 
 void FormGameStageUI::addCharacter() {
@@ -141,11 +155,7 @@ void FormGameStageUI::addBlankBg() {
 }
 
 void FormGameStageUI::removeBlank() {
-    if (Node* glow = gameManager().getParticle()) {
-        glow->removeFromParent();
-    }
-    gameManager().clearControl();
-    removePopUp("UseItem");
+    leaveBoosterMode();
 }
 
 } // namespace varn

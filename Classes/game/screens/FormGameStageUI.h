@@ -16,6 +16,9 @@ public:
     /// The booster in the slot that was last tapped.
     static int getChosenBooster();
 
+    /// A notch lowers what is pinned to the top. This lifts it again as far as the tallest board needs.
+    static void keepAboveBoard(UIBase* element);
+
     /// Booster mode on: dims all but the board and the chosen slot, and pops the hint.
     static void addBlankBg();
 

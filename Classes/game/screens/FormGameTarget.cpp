@@ -1,9 +1,7 @@
 #include "game/screens/FormGameTarget.h"
 
-#include "engine/skeleton/SkeletonNode.h"
 #include "game/screens/ScreenTools.h"
 #include "game/state/RunDataManager.h"
-#include "game/state/Skeletons.h"
 
 #include <algorithm>
 
@@ -23,8 +21,7 @@ constexpr GoalNames kGoals[] = {{"or3", "tb2"}, {"or4", "tb3"}, {"or5", "tb4"}, 
 
 constexpr float kIconScale = 0.6F;
 constexpr float kPlateLift = 1;
-constexpr float kCharacterScale = 0.5F;
-constexpr Vec2 kCharacterPlace{0, 5};
+constexpr Vec2 kPuppyPlace{0, 5};
 
 } // namespace
 
@@ -33,11 +30,7 @@ FormGameTarget::FormGameTarget(CustomControlCreateFuncParameters&& parameters) {
     if (UIBase* panel = find("tb1")) {
         showGoals(*panel);
     }
-    if (UIBase* holder = find("or9")) {
-        SkeletonNode* character = playLoop(*holder, Skeleton::Character, "kaixin", kCharacterPlace);
-        character->setScale(kCharacterScale);
-        character->setFlippedX(true);
-    }
+    addCheeringPuppy(find("or9"), kPuppyPlace);
 }
 
 void FormGameTarget::showGoals(UIBase& panel) {

@@ -20,7 +20,9 @@ namespace {
 
 constexpr int kSpotlightAction = 26;
 constexpr float kPlateLift = 2;
-constexpr Vec2 kCharacterPlace{0, 10};
+constexpr Vec2 kFeaturePlace{0, 10};
+constexpr float kPuppyScale = 0.8F;
+constexpr float kChainedMapScale = 0.9F;
 constexpr float kBagDelay = 0.3F;
 
 struct GoalSlot {
@@ -88,17 +90,23 @@ void FormGameTarget2::showFeature(int highest) {
     if (gameManager().getFlag(flag::kBoxIsOpen)) {
         GameManager::doDelayFuction(this, kBagDelay, [this, place] { presentBag(*place); });
     } else if (highest < milestone::kMapDiscovery) {
-        playLoop(*place, Skeleton::Character, "kaixin", kCharacterPlace)->setScale(0.8F);
+        featureNode_ = playLoop(*place, Skeleton::Character, "kaixin", kFeaturePlace);
+        featureNode_->setScale(kPuppyScale);
     } else {
-        playLoop(*place, Skeleton::Victory, "suozhu", kCharacterPlace)->setScale(0.9F);
+        showChainedMap(*place);
     }
     if (UIBase* light = find("or29")) {
         addAnimation(*light, "actUI", kSpotlightAction);
     }
 }
 
+void FormGameTarget2::showChainedMap(UIBase& place) {
+    featureNode_ = playLoop(place, Skeleton::Victory, "suozhu", kFeaturePlace);
+    featureNode_->setScale(kChainedMapScale);
+}
+
 void FormGameTarget2::play() {
-    find("bt2")->setEnableUserTouch(false);
+    setUserTouch(find("bt2"), false);
     gameManager().setFlag(flag::kIsMapOrStage, false);
     runData().judgeMaxLevelNum();
     HostBridge::UM_startLevel(runData().getLevelNum());

@@ -8,6 +8,10 @@ namespace engine {
 class SkeletonNode;
 }
 
+namespace varnCore {
+class AniPlayer;
+}
+
 namespace varn {
 
 /// "target2": the dialog over the map that shows the current level's goals and starts it. Below the goals is
@@ -19,11 +23,13 @@ public:
 
 private:
     static constexpr int kStepCount = 5;
+    static constexpr float kBagScale = 0.85F;
 
     // FormGameTarget2.cpp
 
     void showGoals();
     void showFeature(int highest);
+    void showChainedMap(UIBase& place);
     void play();
 
     // The way to the gift bag: GiftTrack.cpp
@@ -31,9 +37,8 @@ private:
     void showTrack(UIBase& track, int step);
     void buildSteps(int step);
     engine::Vec2 getStepPoint(int step) const;
-    void markReached(int step);
+    void walkTo(int step, engine::Node& walker, UIBase& track);
     void unlockChain(UIBase& track);
-    void addHappyCharacter();
     void hideControls();
     void showControls();
     void unlockBag(UIBase& track);
@@ -42,17 +47,22 @@ private:
     // The bag itself: GiftBag.cpp
 
     void presentBag(UIBase& place);
+    engine::SkeletonNode* getBag() const { return bagMoved_ ? trackBag_ : featureNode_; }
     engine::Node* pointAtBag();
-    void openBag(int revealZ);
-    void revealGift(int booster, int z);
+    void openBag();
+    void revealGift(int booster);
 
-    /// Null until it can be opened.
-    engine::Weak<engine::SkeletonNode> bag_;
+    /// The puppy, the chained map or the gift bag.
+    engine::Weak<engine::SkeletonNode> featureNode_;
     engine::Weak<engine::SkeletonNode> trackBag_;
     std::array<UIBase*, kStepCount> stepAnchors_{};
 
-    /// Whether the bag is unlocked in this very dialog.
+    /// The step of the highest level.
+    engine::Weak<varnCore::AniPlayer> targetStepPlayer_;
+
+    /// Whether the bag is unlocked in this very dialog, and whether it has left the track for the middle.
     bool unlocksBag_ = false;
+    bool bagMoved_ = false;
 };
 
 } // namespace varn

@@ -10,6 +10,7 @@
 #include "game/state/RunDataManager.h"
 #include "varnCore/component/ui/buttons/UIButton.h"
 #include "varnCore/component/ui/pictures/UIProgressBar.h"
+#include "varnCore/component/ui/text/UILabelBase.h"
 
 namespace varn {
 
@@ -34,8 +35,7 @@ constexpr int kPowerIconAction = 2;
 constexpr float kFoodScale = 0.8F;
 constexpr int kHandZ = 100;
 constexpr int kHeartZ = 200;
-constexpr float kHeartSeconds = 0.8F;
-constexpr Vec2 kHeartBend{50, 50};
+constexpr Flight kHeartFlight{0.8F, {50, 50}};
 constexpr float kAdvertisementDelay = 0.2F;
 
 float secondsOf(int hundredths) {
@@ -56,7 +56,7 @@ FormGameTiLi::FormGameTiLi(CustomControlCreateFuncParameters&& parameters) : ste
     if (UIBase* holder = find("or10")) {
         addAnimation(*holder, "mainUI", kPowerIconAction);
     }
-    setText("tb2", runData().getPower());
+    powerLabel_ = setText("tb2", runData().getPower());
 
     if (runData().getPower() >= kFullPower) {
         showFull();
@@ -165,17 +165,15 @@ void FormGameTiLi::refill() {
 }
 
 void FormGameTiLi::flyHeart() {
-    const auto land = [this] {
+    Node* heart = addAnimation(*this, "actUI", kHeartAction, centreOnScreen(find("or4")), kHeartZ);
+    fly(*heart, kHeartFlight, centreOnScreen(powerLabel_), [this] {
         if (UIBase* icon = find("or10")) {
             icon->runOutAction();
         }
-        setText("tb2", runData().getPower());
-    };
-    const Vec2 start = centreOnScreen(find("or4"));
-    const Vec2 end = centreOnScreen(find("tb2"));
-    addAnimation(*this, "actUI", kHeartAction, start, kHeartZ)
-        ->runAction(act::sequence(arcTo(kHeartSeconds, midpoint(start, end) + kHeartBend, end),
-                                  act::call(land), act::removeSelf()));
+        if (powerLabel_ != nullptr) {
+            powerLabel_->setString(runData().getPower());
+        }
+    });
 }
 
 } // namespace varn

@@ -35,6 +35,7 @@ private:
 
     engine::SkeletonNode* eater_ = nullptr;
     engine::SkeletonNode* food_ = nullptr;
+    varnCore::UILabelBase* powerLabel_ = nullptr;
     UIBase* bowlLeft_ = nullptr;
     UIBase* bowlRight_ = nullptr;
     UIBase* backButton_ = nullptr;

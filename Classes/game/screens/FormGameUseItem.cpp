@@ -28,6 +28,7 @@ constexpr float kPictureScale = 0.7F;
 
 FormGameUseItem::FormGameUseItem(CustomControlCreateFuncParameters&& parameters) {
     initWith(parameters);
+    FormGameStageUI::keepAboveBoard(find("hint"));
     const int chosen = FormGameStageUI::getChosenBooster();
     if (chosen < 0 || chosen >= booster::kCount) {
         return;

@@ -1,6 +1,5 @@
 #include "game/screens/FormGameVictoryUI.h"
 
-#include "engine/actions/Actions.h"
 #include "game/host/HostBridge.h"
 #include "game/screens/ScreenTools.h"
 #include "game/state/GameManager.h"
@@ -10,14 +9,11 @@
 
 namespace varn {
 
-using namespace engine;
 using namespace varnCore;
 
 namespace {
 
 constexpr float kButtonDelay = 1.2F;
-constexpr float kButtonFadeTime = 0.2F;
-constexpr int kOpaque = 255;
 constexpr float kAdvertisementDelay = 0.5F;
 
 } // namespace
@@ -55,12 +51,10 @@ void FormGameVictoryUI::addLateButton(const std::string& name, bool continues) {
     }
     button->setOpacity(0);
     button->setEnableUserTouch(false);
-    GameManager::doDelayFuction(this, kButtonDelay, [button] {
+    GameManager::doDelayFuction(this, kButtonDelay, [this, button] {
         button->setEnableUserTouch(true);
-        button->runAction(act::fadeIn(kButtonFadeTime));
+        fadeIn(*this, button);
     });
-    // A press stops the button's actions, which would leave it half faded.
-    button->setTouchEnterCallback([](UIBase* pressed) { pressed->setOpacity(kOpaque); });
 }
 
 void FormGameVictoryUI::onExit() {

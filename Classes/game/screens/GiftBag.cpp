@@ -12,13 +12,12 @@ using namespace varnCore;
 
 namespace {
 
-constexpr int kHandTag = 2;
 constexpr int kBagZ = 10;
 constexpr int kHandZ = 10;
 constexpr int kIconZ = 10;
-constexpr int kRevealZ = 25;
+constexpr int kGiftOverBagZ = 25;
+constexpr int kGiftOverTrackBagZ = 150;
 
-constexpr float kBagScale = 0.85F;
 constexpr float kHandDelay = 0.5F;
 constexpr float kOpeningSeconds = 0.5F;
 
@@ -32,52 +31,50 @@ constexpr float kGiftMoveSeconds = 0.5F;
 } // namespace
 
 void FormGameTarget2::presentBag(UIBase& place) {
-    bag_ = makeSkeleton(Skeleton::Pieces);
-    playThen(*bag_, "dalibao_zi_chuchang", "dalibao_zi_");
-    bag_->setScale(kBagScale);
-    place.addChild(bag_, kBagZ);
+    featureNode_ = makeSkeleton(Skeleton::Pieces);
+    playThen(*featureNode_, "dalibao_zi_chuchang", "dalibao_zi_");
+    featureNode_->setScale(kBagScale);
+    place.addChild(featureNode_, kBagZ);
     if (!gameManager().getFlag(flag::kEightBoxTouched)) {
         pointAtBag()->runAction(act::sequence(act::hide(), act::delay(kHandDelay), act::show()));
     }
-    onTap("bt3", [this] { openBag(kRevealZ); });
+    onTap("bt3", [this] { openBag(); });
 }
 
 Node* FormGameTarget2::pointAtBag() {
-    bag_->setCascadeOpacityEnabled(true);
-    Node* hand = addPointingHand(*bag_, kHandZ);
-    hand->setTag(kHandTag);
-    return hand;
+    getBag()->setCascadeOpacityEnabled(true);
+    return addPointingHand(*getBag(), kHandZ);
 }
 
 /// The booster is the player's at once, so that starting the level before it shows does not lose it.
-void FormGameTarget2::openBag(int revealZ) {
+void FormGameTarget2::openBag() {
     GameManager& game = gameManager();
     if (!game.getFlag(flag::kEightBoxTouched)) {
         discard(game.getBoxSpine());
         game.setFlag(flag::kEightBoxTouched, true);
     }
-    find("bt3")->setEnableUserTouch(false);
+    setUserTouch(find("bt3"), false);
     const int won = booster::draw();
     game.giftItemType = won;
-    bag_->removeChildByTag(kHandTag);
-    bag_->setAnimation(0, "dalibao_zi_kai", false);
-    GameManager::doDelayFuction(this, kOpeningSeconds, [this, won, revealZ] { revealGift(won, revealZ); });
+    removePointingHand(getBag());
+    getBag()->setAnimation(0, "dalibao_zi_kai", false);
+    GameManager::doDelayFuction(this, kOpeningSeconds, [this, won] { revealGift(won); });
 }
 
-void FormGameTarget2::revealGift(int booster, int z) {
+void FormGameTarget2::revealGift(int booster) {
     playEffect("open");
     auto* gift = engine::create<Node>();
     gift->setCascadeOpacityEnabled(true);
     gift->setPosition(kGiftStart);
     gift->setScale(kGiftStartScale);
     addAnimation(*gift, "mainUI", booster::iconAction(booster), {0, 0}, kIconZ);
-    playAndHold(*gift, Skeleton::Lock, "lihedakai_2");
+    playAndHold(*gift, Skeleton::GiftGlow, "lihedakai_2");
     gift->runAction(
         act::sequence(act::ease(easing::backOut, act::spawn(act::scaleTo(kGiftMoveSeconds, 1),
                                                             act::moveBy(kGiftMoveSeconds, kGiftRise))),
-                      act::call([this] { discard(bag_); }),
+                      act::call([this] { discard(getBag()); }),
                       act::ease(easing::backInOut, act::moveBy(kGiftMoveSeconds, kGiftDrop))));
-    bag_->getParent()->addChild(gift, z);
+    getBag()->getParent()->addChild(gift, bagMoved_ ? kGiftOverTrackBagZ : kGiftOverBagZ);
 }
 
 } // namespace varn

@@ -31,13 +31,18 @@ constexpr int kStepTag = 1;
 constexpr int kWalkerTag = 2;
 constexpr int kBagZ = 100;
 constexpr int kWalkerZ = 150;
-constexpr int kRevealZ = 150;
 
+constexpr float kStepScale = 0.8F;
+constexpr float kWalkerScale = 0.6F;
+constexpr float kTrackBagScale = 0.3F;
 constexpr Vec2 kAboveStep{8, 70};
+constexpr Vec2 kMovedBagPlace{-8, -8};
+
 constexpr float kWalkDelay = 0.6F;
 constexpr float kWalkSeconds = 0.4F;
+constexpr float kChainBreakDelay = 0.3F;
+constexpr float kTrackDelay = 1;
 constexpr float kControlsDelay = 0.5F;
-constexpr float kControlsFade = 0.2F;
 
 /// Close, play and the goals, which make way for the bag's unlock.
 constexpr const char* kControls[] = {"bt1", "bt2", "tb9"};
@@ -49,39 +54,42 @@ void FormGameTarget2::showTrack(UIBase& track, int step) {
     addAnimation(track, "actUI", kTrackAction);
     if (UIBase* end = find("or27")) {
         trackBag_ = playLoop(*end, Skeleton::Pieces, "dalibao_zi_");
-        trackBag_->setScale(0.3F);
+        trackBag_->setScale(kTrackBagScale);
         // The bag stays when the track fades away.
         end->setCascadeOpacityEnabled(false);
     }
     buildSteps(step);
     SkeletonNode* walker = playLoop(track, Skeleton::Character, "dibiao1", getStepPoint(step), kWalkerZ);
     walker->setTag(kWalkerTag);
-    walker->setScale(0.6F);
+    walker->setScale(kWalkerScale);
 
     if (step == 0 && !gameManager().getFlag(flag::kChainIsOpen)) {
         unlockChain(track);
         return;
     }
-    addHappyCharacter();
-    if (!runData().getOutOfMax()) {
-        markReached(step);
-        return;
+    addCheeringPuppy(find("or30"));
+    if (runData().getOutOfMax()) {
+        walkTo(step, *walker, track);
+    } else {
+        showAction(targetStepPlayer_, kStepReachedAction);
     }
+}
 
+void FormGameTarget2::walkTo(int step, Node& walker, UIBase& track) {
     unlocksBag_ = step == kStepCount - 1;
     if (unlocksBag_) {
         discard(gameManager().getBoxSpine());
         hideControls();
     }
-    const auto arrive = [this, &track, step] {
+    const auto arrive = [this, &track] {
         if (unlocksBag_) {
             unlockBag(track);
         }
-        markReached(step);
+        showAction(targetStepPlayer_, kStepReachedAction);
     };
-    walker->setPosition(getStepPoint(std::max(step - 1, 0)));
-    walker->runAction(act::sequence(act::delay(kWalkDelay), act::moveTo(kWalkSeconds, getStepPoint(step)),
-                                    act::call(arrive)));
+    walker.setPosition(getStepPoint(std::max(step - 1, 0)));
+    walker.runAction(act::sequence(act::delay(kWalkDelay), act::moveTo(kWalkSeconds, getStepPoint(step)),
+                                   act::call(arrive)));
 }
 
 void FormGameTarget2::buildSteps(int step) {
@@ -90,7 +98,11 @@ void FormGameTarget2::buildSteps(int step) {
         stepAnchors_[static_cast<std::size_t>(index)] = anchor;
         if (anchor != nullptr) {
             const int action = index < step || index == 0 ? kStepReachedAction : kStepAheadAction;
-            addAnimation(*anchor, "actUI", action, {0, 0}, 0, 0.8F)->setTag(kStepTag);
+            Node* look = addAnimation(*anchor, "actUI", action, {0, 0}, 0, kStepScale);
+            look->setTag(kStepTag);
+            if (index == step) {
+                targetStepPlayer_ = dynamic_cast<AniPlayer*>(look);
+            }
         }
         setText("tb" + std::to_string(kFirstStepLabel + index), milestone::kChain + index);
     }
@@ -101,43 +113,29 @@ Vec2 FormGameTarget2::getStepPoint(int step) const {
     return anchor != nullptr ? anchor->getPosition() + kAboveStep : kAboveStep;
 }
 
-void FormGameTarget2::markReached(int step) {
-    if (const UIBase* anchor = stepAnchors_[static_cast<std::size_t>(step)]) {
-        showAction(dynamic_cast<AniPlayer*>(anchor->getChildByTag(kStepTag)), kStepReachedAction);
-    }
-}
-
-void FormGameTarget2::addHappyCharacter() {
-    if (UIBase* place = find("or30")) {
-        SkeletonNode* puppy = playLoop(*place, Skeleton::Character, "kaixin");
-        puppy->setScale(0.5F);
-        puppy->setFlippedX(true);
-    }
-}
-
 // The two unlocks
 
 void FormGameTarget2::unlockChain(UIBase& track) {
     track.setVisible(false);
     if (UIBase* place = find("or14")) {
-        SkeletonNode* map = playLoop(*place, Skeleton::Victory, "suozhu", {0, 10});
-        map->setScale(0.9F);
-        GameManager::doDelayFuction(this, 0.3F, [map] { map->setAnimation(0, "kaisuo", false); });
+        showChainedMap(*place);
+        GameManager::doDelayFuction(this, kChainBreakDelay,
+                                    [this] { featureNode_->setAnimation(0, "kaisuo", false); });
     }
     gameManager().setFlag(flag::kChainIsOpen, true);
     discard(gameManager().getChainAni());
-    GameManager::doDelayFuction(this, 1, [this, &track] {
+    GameManager::doDelayFuction(this, kTrackDelay, [this, &track] {
         track.setVisible(true);
         track.runEnterAction();
         setShown(find("or29"), false);
         setShown(find("or14"), false);
-        addHappyCharacter();
+        addCheeringPuppy(find("or30"));
     });
 }
 
 void FormGameTarget2::unlockBag(UIBase& track) {
     gameManager().setFlag(flag::kBoxIsOpen, true);
-    runData().setOutOfMax(false);
+    acknowledgeNewLevel();
     track.runOutAction();
     if (trackBag_ == nullptr) {
         showControls();
@@ -153,17 +151,17 @@ void FormGameTarget2::moveBag() {
     if (centre == nullptr) {
         return;
     }
-    bag_ = trackBag_;
-    bag_->removeFromParent();
-    bag_->setAnimation(0, "dalibao_zi_", true);
-    bag_->setPosition(-8, -8);
-    bag_->setScale(0.85F);
-    centre->addChild(bag_, kBagZ);
+    bagMoved_ = true;
+    trackBag_->removeFromParent();
+    trackBag_->setAnimation(0, "dalibao_zi_", true);
+    trackBag_->setPosition(kMovedBagPlace);
+    trackBag_->setScale(kBagScale);
+    centre->addChild(trackBag_, kBagZ);
     pointAtBag();
     onTap("bt3", [this] {
         HostBridge::UM_onEvent("ads_gift");
         DcUtil::onEvent("openEnterLevelGiftBag");
-        openBag(kRevealZ);
+        openBag();
     });
 }
 
@@ -179,13 +177,7 @@ void FormGameTarget2::hideControls() {
 
 void FormGameTarget2::showControls() {
     for (const char* name : kControls) {
-        if (UIBase* control = find(name)) {
-            control->setVisible(true);
-            // A press stops a button's own actions, and would leave it half faded.
-            runAction(act::tween(kControlsFade, [control](Node&, float progress) {
-                control->setOpacity(toChannel(255 * progress));
-            }));
-        }
+        fadeIn(*this, find(name));
     }
     setTouchEnable(true);
 }

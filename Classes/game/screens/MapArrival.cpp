@@ -25,10 +25,8 @@ constexpr float kWalkSpeed = 400;
 
 constexpr int kFoodAction = 40;
 constexpr float kFoodScale = 0.5F;
-constexpr float kFoodSeconds = 0.8F;
-constexpr Vec2 kFoodBend{50, 50};
-constexpr float kHeartSeconds = 1;
-constexpr Vec2 kHeartBend{80, 80};
+constexpr Flight kFoodFlight{0.8F, {50, 50}};
+constexpr Flight kHeartFlight{1, {80, 80}};
 constexpr float kUnlockSeconds = 0.6F;
 
 constexpr int kHeartZ = 100;
@@ -38,6 +36,21 @@ constexpr int kGiftDiscoveryZ = 1000;
 
 /// A discovery shrinks to this on its way to the level where it waits.
 constexpr float kStowedScale = 0.3F;
+constexpr float kMapStowedLeft = 250;
+constexpr float kMapStowSeconds = 0.5F;
+constexpr float kMapRestSeconds = 0.1F;
+constexpr float kGiftStowSeconds = 1;
+
+// From the standing point at which the countdown gift is found.
+constexpr Vec2 kGiftFound{250, 200};
+constexpr Vec2 kGiftStowed{-30, 600};
+
+// The hungry puppy's hop out of the path.
+constexpr float kHopDelay = 0.5F;
+constexpr float kHopSeconds = 0.6F;
+constexpr float kHopScale = 2;
+constexpr Vec2 kHop{300, 0};
+constexpr float kPowerTutorialDelay = 2;
 
 /// Standing points are numbered from 1.
 Vec2 standOf(const TileMap& segment, int number) {
@@ -69,18 +82,14 @@ bool takeWishToPlayOn() {
     return wished;
 }
 
-/// The base part goes first.
-void spendPower() {
-    if (runData().getPowerBase() > 0) {
-        runData().setPowerBase(-1);
-    } else {
-        runData().setAnotherPower(-1);
-    }
-}
-
 } // namespace
 
 // Paying and walking
+
+/// Levels are free until the gift bag is unlocked.
+bool FormGameMapUI::isPowerDue() {
+    return runData().getOutOfMax() && !runData().isNewLevelPaid() && gameManager().getFlag(flag::kBoxIsOpen);
+}
 
 void FormGameMapUI::judgeIsOutOfMaxLevel(int index, TileMap* segment, Node* icon) {
     GameManager& game = gameManager();
@@ -96,11 +105,10 @@ void FormGameMapUI::judgeIsOutOfMaxLevel(int index, TileMap* segment, Node* icon
 
     setTouchEnable(false);
     icon->setPosition(getPreviousStand(index, *segment));
-    if (!game.getFlag(flag::kBoxIsOpen)) {
+    if (!isPowerDue()) {
         moveIconAndPopUI(icon, segment, target);
     } else if (game.getFlag(flag::kIsNoPowerInMap)) {
         game.setFlag(flag::kIsNoPowerInMap, false);
-        runData().setPowerBase(-1);
         sendHeart(icon, segment, target);
     } else {
         sendFood(icon, segment, target);
@@ -125,19 +133,16 @@ void FormGameMapUI::sendFood(Node* icon, TileMap* segment, Vec2 target) {
             gameManager().setFlag(flag::kIsNoPowerInMap, true);
             enterState(GameState::PowerRefill);
         } else {
-            spendPower();
             sendHeart(icon, segment, target);
         }
     };
-    const Vec2 start = icon->getPosition();
-    const Vec2 end = iconContainer_->convertToNodeSpace(getPowerButtonCentre());
     playEffect("getfood");
-    addAnimation(*iconContainer_, "actUI", kFoodAction, start, kFoodZ, kFoodScale)
-        ->runAction(act::sequence(arcTo(kFoodSeconds, midpoint(start, end) + kFoodBend, end), act::call(land),
-                                  act::removeSelf()));
+    Node* food = addAnimation(*iconContainer_, "actUI", kFoodAction, icon->getPosition(), kFoodZ, kFoodScale);
+    fly(*food, kFoodFlight, iconContainer_->convertToNodeSpace(getPowerButtonCentre()), land);
 }
 
 void FormGameMapUI::sendHeart(Node* icon, TileMap* segment, Vec2 target) {
+    runData().payForNewLevel();
     showPower();
     showAppetite();
     const auto land = [this, icon, segment, target] {
@@ -146,9 +151,7 @@ void FormGameMapUI::sendHeart(Node* icon, TileMap* segment, Vec2 target) {
             kUnlockSeconds, [this, icon, segment, target] { moveIconAndPopUI(icon, segment, target); }));
     };
     const Vec2 start = iconContainer_->convertToNodeSpace(getPowerButtonCentre());
-    addAnimation(*iconContainer_, "actUI", kHeartAction, start, kHeartZ)
-        ->runAction(act::sequence(arcTo(kHeartSeconds, midpoint(start, target) + kHeartBend, target),
-                                  act::call(land), act::removeSelf()));
+    fly(*addAnimation(*iconContainer_, "actUI", kHeartAction, start, kHeartZ), kHeartFlight, target, land);
 }
 
 void FormGameMapUI::unlockWaitingLevel() {
@@ -184,12 +187,14 @@ void FormGameMapUI::arrive(TileMap& segment) {
         popUp("ifRate");
         setTouchEnable(true);
     } else if (at(milestone::kPower) && runData().getPower() == 0) {
-        teachPower();
+        begForFood();
     } else if (at(milestone::kMiniGame)) {
         teachMiniGame();
     } else if (likesGame && at(milestone::kRating)) {
         popUp("rate");
         setTouchEnable(true);
+    } else if (frontierLevel_ > milestone::kCountDownGift && !game.getFlag(flag::kCountDownIsOpen)) {
+        catchUpOnCountDownGift();
     } else {
         // The level before the rating prompt is kept free of advertisements.
         if (likesGame && at(milestone::kRating - 1)) {
@@ -211,14 +216,15 @@ void FormGameMapUI::discoverMap(TileMap& segment) {
     gameManager().setFlag(flag::kTwoLevelMapFly, true);
     playEffect("gift");
     const Vec2 centre = gameManager().getVisibleDesignSize().centre();
-    const Vec2 place = centre - Vec2{250, gameManager().getReduceScreenSize().height};
+    const Vec2 place = centre - Vec2{kMapStowedLeft, gameManager().getReduceScreenSize().height};
     const auto land = [this, &segment] {
         setShown(segment.getChildByName("chainMap"), true);
         finishArrival();
     };
     SkeletonNode* map = playAndHold(*this, Skeleton::Victory, "faxianditu", centre, kMapDiscoveryZ);
     whenDone(*map, [map, place, land] {
-        map->runAction(act::sequence(stow(0.5F, place), act::after(0.1F, land), act::removeSelf()));
+        map->runAction(act::sequence(stow(kMapStowSeconds, place), act::after(kMapRestSeconds, land),
+                                     act::removeSelf()));
     });
 }
 
@@ -231,33 +237,46 @@ void FormGameMapUI::discoverCountDownGift(const TileMap& segment) {
         setShown(gameManager().getCountDownSpine(), true);
         finishArrival();
     };
-    SkeletonNode* gift = playAndHold(*iconContainer_, Skeleton::Pieces, "dalibao_hong",
-                                     stand + Vec2{250, 200}, kGiftDiscoveryZ);
+    SkeletonNode* gift =
+        playAndHold(*iconContainer_, Skeleton::Pieces, "dalibao_hong", stand + kGiftFound, kGiftDiscoveryZ);
     whenDone(*gift, [gift, stand, land] {
-        gift->runAction(act::sequence(stow(1, stand + Vec2{-30, 600}), act::call(land), act::removeSelf()));
+        gift->runAction(
+            act::sequence(stow(kGiftStowSeconds, stand + kGiftStowed), act::call(land), act::removeSelf()));
     });
 }
 
 /// The puppy steps forward to say that it is hungry, and the tutorial points at its bowl.
-void FormGameMapUI::teachPower() {
-    pin_->runAction(act::sequence(
-        act::delay(0.5F),
-        act::ease(easing::backOut, act::spawn(act::scaleTo(0.6F, 2), act::moveBy(0.6F, {300, 0}))),
-        act::call([this] { playThen(*pin_, "dibiao2", "dibiao2_"); })));
-    GameManager::doDelayFuction(this, 2, [this] {
-        runTutorial(tutorial::kPower, "enterPowerTeach", "outPowerTeach");
-        gameManager().setFlag(flag::kThirShadowIsOpen, true);
-        setTouchEnable(true);
-    });
-    runData().setOutOfMax(false);
+void FormGameMapUI::begForFood() {
+    auto hop = act::spawn(act::scaleTo(kHopSeconds, kHopScale), act::moveBy(kHopSeconds, kHop));
+    pin_->runAction(act::sequence(act::delay(kHopDelay), act::ease(easing::backOut, std::move(hop)),
+                                  act::call([this] { playThen(*pin_, "dibiao2", "dibiao2_"); })));
+    GameManager::doDelayFuction(this, kPowerTutorialDelay, [this] { teachPower(); });
     gameManager().setFlag(flag::kCountDownIsOpen, true);
+    acknowledgeNewLevel();
+}
+
+/// For a player who jumped past the gift's level, or came to it with power to spare.
+void FormGameMapUI::catchUpOnCountDownGift() {
+    gameManager().setFlag(flag::kCountDownIsOpen, true);
+    if (runData().getPower() < kFullPower) {
+        acknowledgeNewLevel();
+        teachPower();
+    } else {
+        finishArrival();
+    }
+}
+
+void FormGameMapUI::teachPower() {
+    runTutorial(tutorial::kPower, "enterPowerTeach", "outPowerTeach");
+    gameManager().setFlag(flag::kThirShadowIsOpen, true);
+    setTouchEnable(true);
 }
 
 void FormGameMapUI::teachMiniGame() {
     setTouchEnable(true);
     if (gameManager().getFlag(flag::kFirstInSmallGame)) {
         runTutorial(tutorial::kMiniGameButton, "enterSmallGameTeach", "outSmallGameTeach");
-        runData().setOutOfMax(false);
+        acknowledgeNewLevel();
     }
 }
 

@@ -40,8 +40,15 @@ constexpr int kCloudZ = 1000;
 
 constexpr float kCloudLift = 300;
 constexpr Vec2 kCloudScale{2, 4};
-constexpr int kChainAction = 31;
 constexpr float kDecorationSpeed = 0.5F;
+
+// The boxes on the levels that unlock something.
+constexpr int kChainAction = 31;
+constexpr float kChainScale = 1.2F;
+constexpr float kBagScale = 0.3F;
+constexpr Vec2 kBagOffset{0, -10};
+constexpr float kCountDownBoxSpeed = 0.8F;
+constexpr Vec2 kCountDownBoxOffset{0, -15};
 
 struct Decoration {
     const char* animation = nullptr;
@@ -81,10 +88,11 @@ float topOf(const TileMap* segment) {
     return footOf(segment) + heightOf(segment);
 }
 
-/// The clouds close the path where the scrolling ends.
+/// The clouds close the path where the scrolling ends. They go by the design height: a tall screen's own
+/// would lift them out of sight.
 void addCloud(TileMap& segment) {
     auto* cloud = create<Sprite>("src/cloud.png");
-    const float lift = gameManager().getVisibleDesignSize().height / 2 + kCloudLift;
+    const float lift = designCentre().y + kCloudLift;
     cloud->setPosition(segment.getContentSize().centre() + Vec2{0, lift});
     cloud->setScale(kCloudScale);
     segment.addChild(cloud, kCloudZ, "cloud");
@@ -183,8 +191,7 @@ void FormGameMapUI::createMapItem(int templateNumber, TileMap* segment) {
 }
 
 void FormGameMapUI::showLevel(const MapItem& item, int level) {
-    const bool unpaid = level == runData().getMaxLevelNum() && runData().getOutOfMax() &&
-                        gameManager().getFlag(flag::kBoxIsOpen);
+    const bool unpaid = level == runData().getMaxLevelNum() && isPowerDue();
     if (unpaid) {
         waiting_ = item;
     }
@@ -228,22 +235,22 @@ void FormGameMapUI::initMapAni(int templateIndex, TileMap* segment) {
 void FormGameMapUI::addSmallMapBox(int level, Vec2 position, TileMap* segment) {
     GameManager& game = gameManager();
     if (level == milestone::kChain && isAhead(level, flag::kChainIsOpen)) {
-        Node* chain = addAnimation(*segment, "actUI", kChainAction, position, kFeatureBoxZ, 1.2F);
+        Node* chain = addAnimation(*segment, "actUI", kChainAction, position, kFeatureBoxZ, kChainScale);
         chain->setName("chainMap");
         chain->setVisible(!isAhead(milestone::kMapDiscovery, flag::kTwoLevelMapFly));
         game.setChainAni(dynamic_cast<AniPlayer*>(chain));
     } else if (level == milestone::kGiftBag && isAhead(level, flag::kEightBoxTouched)) {
         SkeletonNode* bag =
-            playLoop(*segment, Skeleton::Pieces, "dalibao_zi_", position - Vec2{0, 10}, kFeatureBoxZ);
+            playLoop(*segment, Skeleton::Pieces, "dalibao_zi_", position + kBagOffset, kFeatureBoxZ);
         bag->setName("giftBox");
-        bag->setScale(0.3F);
+        bag->setScale(kBagScale);
         bag->setVisible(game.getFlag(flag::kBoxIsOpen));
         game.setBoxSpine(bag);
     } else if (level == milestone::kCountDownGift && isAhead(level, flag::kCountDownIsOpen)) {
         SkeletonNode* box =
-            playLoop(*segment, Skeleton::Pieces, "libao_", position - Vec2{0, 15}, kFeatureBoxZ);
+            playLoop(*segment, Skeleton::Pieces, "libao_", position + kCountDownBoxOffset, kFeatureBoxZ);
         box->setName("countDownBox");
-        box->setTimeScale(0.8F);
+        box->setTimeScale(kCountDownBoxSpeed);
         box->setVisible(!isAhead(milestone::kCountDownGiftDiscovery, flag::kNineLevelCountDownFly));
         game.setCountDownSpine(box);
     }

@@ -1,12 +1,11 @@
 #include "game/screens/ScreenTools.h"
 
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/board/Effects.h"
 #include "game/host/HostBridge.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
 #include "game/state/RunDataManager.h"
-#include "game/state/Skeletons.h"
-#include "game/state/Sounds.h"
 #include "game/state/StartupConfig.h"
 #include "varnCore/component/animation/AniPlayer.h"
 #include "varnCore/component/core/SoundManager.h"
@@ -24,7 +23,10 @@ using namespace varnCore;
 namespace {
 
 constexpr int kGoalPlateAction = 34;
+constexpr int kHandTag = 2;
+constexpr float kCheeringPuppyScale = 0.5F;
 constexpr float kPromptOutSeconds = 0.4F;
+constexpr float kFadeSeconds = 0.2F;
 
 void bindSwitch(UICheckBox* box, bool isOn, void (*setOn)(bool)) {
     if (box != nullptr) {
@@ -126,19 +128,46 @@ void showLevelTitle(UICustomBase& screen, int level) {
     title->doLayout();
 }
 
+void fadeIn(Node& screen, UIBase* element) {
+    if (element == nullptr) {
+        return;
+    }
+    element->setVisible(true);
+    // A press stops a button's own actions, so the screen runs this one.
+    screen.runAction(act::tween(kFadeSeconds, [element](Node&, float progress) {
+        element->setOpacity(toChannel(kOpaque * progress));
+    }));
+}
+
+void fly(Node& node, Flight flight, Vec2 end, std::function<void()> land) {
+    const Vec2 bend = midpoint(node.getPosition(), end) + flight.bend;
+    node.runAction(
+        act::sequence(arcTo(flight.seconds, bend, end), act::call(std::move(land)), act::removeSelf()));
+}
+
 Node* addPointingHand(Node& element, int z) {
     SkeletonNode* hand = makeSkeleton("EFFECT/shou");
     hand->setAnimation(0, "dianji", true);
-    element.addChild(hand, z);
+    element.addChild(hand, z, kHandTag);
     return hand;
 }
 
-void addGoalIcon(Node& element, int code, float scale, float plateLift) {
-    if (AniPlayer* plate = AniPlayer::create("mainUI", kGoalPlateAction)) {
-        plate->setPosition(0, plateLift);
-        plate->setScale(scale);
-        element.addChild(plate);
+void removePointingHand(Node* element) {
+    if (element != nullptr) {
+        discard(element->getChildByTag(kHandTag));
     }
+}
+
+void addCheeringPuppy(Node* element, Vec2 position) {
+    if (element != nullptr) {
+        SkeletonNode* puppy = playLoop(*element, Skeleton::Character, "kaixin", position);
+        puppy->setScale(kCheeringPuppyScale);
+        puppy->setFlippedX(true);
+    }
+}
+
+void addGoalIcon(Node& element, int code, float scale, float plateLift) {
+    addAnimation(element, "mainUI", kGoalPlateAction, {0, plateLift}, 0, scale);
     if (AniPlayer* icon = GameManager::getTargetAni(code)) {
         icon->setScale(scale);
         element.addChild(icon);

@@ -21,6 +21,12 @@ namespace varn {
 /// The action of "actUI" in which a unit of power flies.
 inline constexpr int kHeartAction = 43;
 
+/// An arc that bends by `bend` from the middle of the straight way.
+struct Flight {
+    float seconds;
+    engine::Vec2 bend;
+};
+
 /// Hands a new scene to the screen manager and shows that screen in it. Gives the screen object.
 varnCore::UICustomBase* runScreen(engine::Node& scene, const std::string& screen);
 
@@ -53,8 +59,18 @@ void setOffered(varnCore::UIBase* button, bool offered);
 /// Puts the level's number into "tb1", and centres it together with the word before it.
 void showLevelTitle(varnCore::UICustomBase& screen, int level);
 
+/// Shows an element of `screen` and fades it in. A press does not leave it half faded.
+void fadeIn(engine::Node& screen, varnCore::UIBase* element);
+
+/// Flies the node from where it is to `end`, calls `land` and removes it.
+void fly(engine::Node& node, Flight flight, engine::Vec2 end, std::function<void()> land);
+
 /// Adds the hand that taps at the element's origin.
 engine::Node* addPointingHand(engine::Node& element, int z);
+void removePointingHand(engine::Node* element);
+
+/// Adds the small puppy that cheers beside a level's goals.
+void addCheeringPuppy(engine::Node* element, engine::Vec2 position = {0, 0});
 
 /// Adds a goal's icon, on its plate.
 void addGoalIcon(engine::Node& element, int code, float scale, float plateLift);

@@ -68,6 +68,7 @@ void RunDataManager::loadProgress() {
     anotherPower_ = settings().getInt(kAnotherPowerKey, 0);
     starNum_ = settings().getInt(kStarsKey, 0);
     outOfMax_ = settings().getBool(kOutOfMaxKey, false);
+    payment_.reset();
     power_ = sumAtLeast(std::numeric_limits<int>::min(), powerBase_, anotherPower_);
 }
 
@@ -92,18 +93,39 @@ void RunDataManager::judgeMaxLevelNum() {
 void RunDataManager::setOutOfMax(bool outOfMax) {
     outOfMax_ = outOfMax;
     settings().setBool(kOutOfMaxKey, outOfMax);
+    if (isNewLevelPaid()) {
+        payment_.reset();
+        storePower();
+    }
+}
+
+void RunDataManager::payForNewLevel() {
+    payment_ = Payment{};
+    if (powerBase_ > 0) {
+        payment_->base = 1;
+        setPowerBase(-1);
+    } else if (anotherPower_ > 0) {
+        payment_->another = 1;
+        setAnotherPower(-1);
+    }
+}
+
+void RunDataManager::storePower() const {
+    const Payment unstored = payment_.value_or(Payment{});
+    settings().setInt(kPowerBaseKey, sumAtLeast(0, powerBase_, unstored.base));
+    settings().setInt(kAnotherPowerKey, sumAtLeast(0, anotherPower_, unstored.another));
 }
 
 void RunDataManager::setPowerBase(int change) {
     powerBase_ = sumAtLeast(0, powerBase_, change);
     power_ = sumAtLeast(0, power_, change);
-    settings().setInt(kPowerBaseKey, powerBase_);
+    storePower();
 }
 
 void RunDataManager::setAnotherPower(int change) {
     anotherPower_ = sumAtLeast(0, anotherPower_, change);
     power_ = sumAtLeast(0, power_, change);
-    settings().setInt(kAnotherPowerKey, anotherPower_);
+    storePower();
 }
 
 void RunDataManager::setStarNum(int change) {

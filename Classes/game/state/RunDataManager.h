@@ -16,7 +16,7 @@ namespace varn {
 inline constexpr int kLevelCount = 800;
 
 /// The player's progress and the level records: `runData().setStarNum(+3)`.
-/// Every change of progress is stored at once. Stored values are taken as they stand, so a level number
+/// Each setter stores its value at once. Stored values are taken as they stand, so a level number
 /// may be anything: look its record up with findLevel().
 class RunDataManager : public varnCore::SingletonT<RunDataManager> {
 public:
@@ -71,6 +71,11 @@ public:
     bool getOutOfMax() const { return outOfMax_; }
     void setOutOfMax(bool outOfMax);
 
+    /// Takes the new level's unit of power, from the base part first. The map charges again after a restart
+    /// while getOutOfMax() holds, so this one change is stored only with the next setOutOfMax().
+    void payForNewLevel();
+    bool isNewLevelPaid() const { return payment_.has_value(); }
+
     int getPower() const { return power_; }
     int getPowerBase() const { return powerBase_; }
     int getStarNum() const { return starNum_; }
@@ -91,7 +96,13 @@ public:
     void setSpine(engine::Weak<engine::SkeletonNode> spine) { spine_ = std::move(spine); }
 
 private:
+    struct Payment {
+        int base = 0;
+        int another = 0;
+    };
+
     void initLevelData();
+    void storePower() const;
 
     engine::Weak<engine::SkeletonNode> spine_;
     int levelNum_ = 1;
@@ -102,6 +113,7 @@ private:
     int anotherPower_ = 0;
     int starNum_ = 0;
     bool outOfMax_ = false;
+    std::optional<Payment> payment_;
 };
 
 inline RunDataManager& runData() {

@@ -28,9 +28,9 @@ enum class Skeleton {
 
     // Read when first shown.
     BigBoom,       ///< spine/action/bigboom
-    Lock,          ///< spine/baoxiang/suodonghua
+    GiftGlow,      ///< spine/baoxiang/suodonghua
     Introductions, ///< spine/otherEff/001
-    CountDownBox,  ///< spine/otherEff/daojishi
+    Stopwatch,     ///< spine/otherEff/daojishi
     Promotion,     ///< spine/otherEff/tgsb
 };
 

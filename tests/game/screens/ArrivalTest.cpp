@@ -1,3 +1,4 @@
+#include "engine/base/Settings.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/state/GameManager.h"
 #include "tests/game/support/MapTest.h"
@@ -16,7 +17,6 @@ using varnCore::TeachManager;
 class Arrival : public support::MapTest {
 protected:
     static Vec2 standOn(int level) { return placeOf(*levelButtons().at(level)) + Vec2{-10, 120}; }
-    static int runningTutorial() { return TeachManager::getInstance()->getCurrentTutorial(); }
 };
 
 TEST_F(Arrival, ThePinWalksFromTheLevelBeforeWhileTheMapIgnoresTouches) {
@@ -155,6 +155,52 @@ TEST_F(Arrival, ARestartDuringADiscoveryCarriesOnToTheLevel) {
     }
 }
 
+TEST_F(Arrival, ARestartAfterPayingCostsNothingAndLosesNoTutorial) {
+    struct Case {
+        int level;
+        int base;
+        int extra;
+        int tutorial;
+    };
+    for (const Case test : {Case{12, 2, 0, TeachManager::kNone}, {13, 1, 0, 20}, {18, 0, 2, 21}}) {
+        SCOPED_TRACE(test.level);
+        const int left = test.base + test.extra - 1;
+        visit(justReached(test.level, {{"PowerBase", test.base}, {"AnotherPower", test.extra}}));
+        ASSERT_TRUE(stepUntil([left] { return runData().getPower() == left; }));
+        relaunch();
+        awaitArrival();
+        EXPECT_EQ(runningTutorial(), test.tutorial);
+        EXPECT_EQ(settings().getInt("PowerBase", -1) + settings().getInt("AnotherPower", -1), left);
+    }
+}
+
+TEST_F(Arrival, Level18IsPaidForOnceHoweverOftenTheMapIsVisited) {
+    visit(justReached(18, {{"firstInSmallGame", 0}}));
+    awaitArrival();
+    reenter();
+    EXPECT_EQ(actionOf(*levelButtons().at(18)), 31);
+    awaitArrival();
+    EXPECT_EQ(runData().getPower(), 4);
+
+    runData().setPowerBase(+1);
+    relaunch();
+    awaitArrival();
+    EXPECT_EQ(runData().getPower(), 5) << "a refill in between is kept";
+}
+
+TEST_F(Arrival, ACountdownGiftThatWasMissedOpensOnTheNextArrival) {
+    visit(justReached(14, {{"CountDownIsOpen", 0}, {"BoxIsOpen", 0}}));
+    awaitArrival();
+    EXPECT_TRUE(isStored("CountDownIsOpen"));
+    EXPECT_THAT(popUps(), ElementsAre("target2")) << "a puppy that has spent nothing is not hungry";
+
+    visit(justReached(14, {{"CountDownIsOpen", 0}}));
+    awaitArrival();
+    EXPECT_TRUE(isStored("CountDownIsOpen"));
+    EXPECT_EQ(runningTutorial(), 20);
+    EXPECT_FALSE(isStored("isOutMaxLevel"));
+}
+
 TEST_F(Arrival, ANewLevelWithoutARecordIsPaidForOnlyOnce) {
     visit(justReached(25));
     runData().levels[24].reset();
@@ -193,7 +239,7 @@ TEST_F(Arrival, TheMiniGameTutorialEndsEvenIfAJumpLeftItsButtonLocked) {
     EXPECT_THAT(popUps(), ElementsAre("target2"));
 }
 
-class MapTutorials : public Arrival, public WithParamInterface<Size> {
+class MapTutorials : public Arrival, public WithParamInterface<support::Display> {
 protected:
     /// Expects the tutorial to let nothing through but a tap on the button, right up to its corner.
     void follow(int tutorial, const std::string& button, const std::string& nextScreen) {
@@ -215,7 +261,6 @@ protected:
 };
 
 TEST_P(MapTutorials, LeadToThePowerButtonWhenLevel13TakesTheLastUnit) {
-    platform.host.setAnswer("hasNotch", true);
     visit(justReached(13, {{"PowerBase", 1}}), GetParam());
     follow(20, "bt5", "tili");
     EXPECT_TRUE(isStored("CountDownIsOpen"));
@@ -231,11 +276,7 @@ TEST_P(MapTutorials, LeadToTheMiniGameAtLevel18) {
     EXPECT_EQ(countEvents("outSmallGameTeach"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MapTutorials,
-                         Values(Size{720, 1280}, Size{1080, 2340}, Size{800, 1280}, Size{1536, 2048}),
-                         [](const auto& shape) {
-                             return std::to_string(static_cast<int>(shape.param.width));
-                         });
+INSTANTIATE_TEST_SUITE_P(Displays, MapTutorials, ValuesIn(support::kDisplays), PrintToStringParamName());
 
 } // namespace
 } // namespace varn

@@ -85,7 +85,7 @@ TEST_F(LevelMap, OpensOnTheHighestLevelOrTheNearestEnd) {
 }
 
 TEST_F(LevelMap, FlingsFromEndToEndWithoutAGapOrNewNodes) {
-    visit(reached(800), {1080, 2340});
+    visit(reached(800), support::kTallPhone);
     for (int i = 0; i < 12; ++i) {
         fling(9000);
     }
@@ -106,6 +106,7 @@ TEST_F(LevelMap, FlingsFromEndToEndWithoutAGapOrNewNodes) {
     EXPECT_EQ(actionOf(*levelButtons().at(800)), kCurrent);
     EXPECT_EQ(actionOf(*levelButtons().at(799)), kPassed);
     EXPECT_TRUE(showsBox("cloud"));
+    EXPECT_LT(placeOf(*box("cloud")).y, view().getDesignSize().height + 200) << "its edge hangs into view";
     EXPECT_EQ(Node::getLiveCount(), nodes);
 }
 
@@ -188,6 +189,7 @@ TEST_F(LevelMap, TheMiniGameOpensForGoodAbove50Stars) {
 TEST_F(LevelMap, AWonMiniGamePaysOnceEvenIfThePlayerLeavesEarly) {
     visit(reached(21, {{"smallGameIsWin", 1}, {"PowerBase", 4}}));
     EXPECT_EQ(textOf("map", "tb4"), "4");
+    EXPECT_TRUE(isStored("smallGameIsWin")) << "until it is paid";
     stepSeconds(0.9F);
     EXPECT_EQ(textOf("map", "tb4"), "5");
     EXPECT_EQ(animationOf(element("map", "bt5")), "weigou_");
@@ -204,17 +206,17 @@ TEST_F(LevelMap, AWonMiniGamePaysOnceEvenIfThePlayerLeavesEarly) {
 
 TEST_F(LevelMap, PlacesTheHostsIconByTheScreensShapeAndClosesItOnLeaving) {
     struct Case {
-        Size frame;
+        support::Display display;
         std::vector<HostValue> arguments;
     };
     const Case cases[] = {
-        {{720, 1280}, {552, 1112, 120, 120, std::string("glimbo/glimbo.json")}},
-        {{1080, 2340}, {828, 2120, 180, 180, std::string("glimbo/glimbo2.json")}},
-        {{1536, 2048}, {1267, 1873, 192, 192, std::string("glimbo/glimbo1.json")}},
+        {support::kPhone, {552, 1112, 120, 120, std::string("glimbo/glimbo.json")}},
+        {support::kTallPhone, {828, 2120, 180, 180, std::string("glimbo/glimbo2.json")}},
+        {support::kPad, {1267, 1873, 192, 192, std::string("glimbo/glimbo1.json")}},
     };
     platform.host.setAnswer("hasGlimboIconAd", true);
     for (const Case& test : cases) {
-        visit(reached(1), test.frame);
+        visit(reached(1), test.display);
         EXPECT_EQ(platform.host.getCallsOf("showGlimboIconAd").at(0).arguments, test.arguments);
     }
     ASSERT_TRUE(enter(support::parseLevel("r r g")));

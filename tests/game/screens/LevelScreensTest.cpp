@@ -1,8 +1,5 @@
 #include "engine/base/Settings.h"
 #include "engine/scene/View.h"
-#include "engine/skeleton/SkeletonNode.h"
-#include "game/host/VarnSDK.h"
-#include "game/scenes/GameLoadingScene.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
 #include "tests/game/support/GameScreenTest.h"
@@ -50,7 +47,7 @@ TEST_F(LevelScreens, TheLoadingSceneOpensTheLevelAfterEightyFrames) {
     play(kSmallBoard);
     enterState(GameState::Loading);
     step(81);
-    EXPECT_NE(dynamic_cast<GameLoadingScene*>(&scene()), nullptr);
+    EXPECT_TRUE(isLoading());
     step();
     EXPECT_EQ(&scene(), GameMainScene::mainScene.get());
 }
@@ -94,13 +91,10 @@ TEST_F(LevelScreens, TheDisplayLinesUpAnyNumberOfGoalsAboutItsMiddle) {
 
 TEST_F(LevelScreens, AnIntroductionHoldsBackTheBoardOnTheFirstVisitOnly) {
     constexpr int kTenthIntroduction = 24;
-    writeFile("spine/otherEff/001.atlas", R"({"pages": [], "regions": {}})");
-    writeFile("spine/otherEff/001.json", R"({"animations": {"010": {"duration": 1}}})");
     reach(kTenthIntroduction);
     enter(parseLevel(kSmallBoard), kTenthIntroduction);
     EXPECT_NEAR(timeUntil([] { return isPoppedUp("teach 3"); }), 2.4, 0.05);
-    const auto& demonstration = dynamic_cast<SkeletonNode&>(*element("teach 3", "or7").getChildren().at(0));
-    EXPECT_EQ(demonstration.getAnimationName(), "010");
+    EXPECT_EQ(animationOf(element("teach 3", "or7")), "010");
     stepSeconds(10);
     EXPECT_FALSE(board().isPlaying());
     press("teach 3", "bt1");
@@ -160,7 +154,7 @@ TEST_F(LevelScreens, QuittingClosesTheBannerAndEndsBoosterMode) {
     press("stage", "bt3");
     pause();
     press("option2", "bt4");
-    EXPECT_NE(dynamic_cast<GameLoadingScene*>(&scene()), nullptr);
+    EXPECT_TRUE(isLoading());
     EXPECT_TRUE(gameManager().getFlag(flag::kIsMapOrStage));
     EXPECT_FALSE(gameManager().getFlag(flag::kIsBuyItem));
     EXPECT_EQ(platform.host.getCallsOf("closeBanner").size(), 1);
@@ -230,22 +224,11 @@ TEST_F(LevelScreens, ABusyBoardAtRestTakesFewDrawCalls) {
     EXPECT_LE(platform.graphics.getDrawCalls().size(), 50);
 }
 
-struct Display {
-    const char* name;
-    Size frame;
-    bool hasNotch = false;
-};
-
-const Display kDisplays[] = {
-    {"Phone", {720, 1280}},      {"TallPhone", {1080, 2340}}, {"NotchedPhone", {1080, 2160}, true},
-    {"ShortPhone", {800, 1280}}, {"Pad", {1536, 2048}},
-};
-
-class LevelScreenOn : public LevelScreens, public testing::WithParamInterface<Display> {};
+class LevelScreenOn : public LevelScreens, public testing::WithParamInterface<support::Display> {};
 
 TEST_P(LevelScreenOn, CentresTheBoardBetweenTheDisplayAndTheSlots) {
-    VarnSDK::hasNotch_ = GetParam().hasNotch ? VarnSDK::Notch::Present : VarnSDK::Notch::Absent;
-    launch(GetParam().frame);
+    launchOn(GetParam());
+    gameManager().giftItemType = booster::kShovel;
     play(kFullBoard);
 
     const Size visible = view().getDesignSize();
@@ -262,10 +245,13 @@ TEST_P(LevelScreenOn, CentresTheBoardBetweenTheDisplayAndTheSlots) {
     }
     EXPECT_LT(element("stage", "or14").getRectOnScreen().maxX(), 0) << "a warning waits out of sight";
     turn({0, 6});
+
+    press("stage", "bt3");
+    EXPECT_FALSE(element("UseItem", "hint").getRectOnScreen().intersects(boardArea));
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, LevelScreenOn, testing::ValuesIn(kDisplays),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Displays, LevelScreenOn, testing::ValuesIn(support::kDisplays),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace varn

@@ -82,6 +82,16 @@ TEST_F(LevelStart, CoversTheMapAndPlayStartsTheLevelOnce) {
     EXPECT_EQ(runData().getMaxLevelNum(), 3);
 }
 
+TEST_F(LevelStart, TwoFingersOnTwoLevelsOpenOneDialog) {
+    visit(reached(3));
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        touch(phase, placeOf(*levelButtons().at(1)), 0);
+        touch(phase, placeOf(*levelButtons().at(2)), 1);
+    }
+    ASSERT_THAT(popUps(), ElementsAre("target2"));
+    EXPECT_EQ(textOf("target2", "tb1"), std::to_string(runData().getLevelNum()));
+}
+
 TEST_F(LevelStart, FeaturesWhatTheHighestLevelHasUnlocked) {
     struct Case {
         Profile profile;
@@ -191,6 +201,12 @@ TEST_F(LevelStart, TheBagOpensOnceInEachDialogAndClosingDropsItsGift) {
     EXPECT_EQ(revealedIn("or14"), booster::iconAction(gameManager().giftItemType));
     close();
     EXPECT_EQ(gameManager().giftItemType, GameManager::kNoGift);
+
+    open(9);
+    press("target2", "bt1");
+    press("target2", "bt3");
+    stepSeconds(0.3F);
+    EXPECT_EQ(gameManager().giftItemType, GameManager::kNoGift) << "a closing dialog gives nothing";
 
     open(9);
     EXPECT_FALSE(pointsAtBag());

@@ -14,14 +14,14 @@ using testing::IsEmpty;
 
 class MiniGame : public support::MapTest {
 protected:
-    void openEntry(Profile changes = {}, engine::Size frameSize = {720, 1280}) {
+    void openEntry(Profile changes = {}, const support::Display& display = support::kPhone) {
         changes.insert({{"starNum", 60}, {"xiaoyouxiIsOpen", 1}, {"firstInSmallGame", 0}});
-        visit(reached(19, std::move(changes)), frameSize);
+        visit(reached(19, std::move(changes)), display);
         pressAndWait("map", "bt4");
     }
 
-    void start(Profile changes = {}, engine::Size frameSize = {720, 1280}) {
-        openEntry(std::move(changes), frameSize);
+    void start(Profile changes = {}) {
+        openEntry(std::move(changes));
         pressAndWait("gameMain", "bt2");
     }
 
@@ -34,7 +34,6 @@ protected:
     static ActivityLevelScene& game() { return dynamic_cast<ActivityLevelScene&>(scene()); }
     static float ballHeight() { return game().getBall()->getPosition().y; }
     static int ballLook() { return game().getBall()->getPlayer()->getActionID(); }
-    static int runningTutorial() { return varnCore::TeachManager::getInstance()->getCurrentTutorial(); }
 
     void tapPitch() { press("game1", "header-spot"); }
 
@@ -159,8 +158,9 @@ TEST_F(MiniGame, AFingerLiftedFromThePauseButtonAfterTheEndPausesNothing) {
 }
 
 TEST_F(MiniGame, TheFirstBallWaitsForTheTutorialsTapOnEveryScreen) {
-    for (const engine::Size frameSize : {engine::Size{720, 1280}, {1080, 2340}, {1536, 2048}}) {
-        openEntry({{"firstInSmallGame", 1}}, frameSize);
+    for (const support::Display& display : support::kDisplays) {
+        SCOPED_TRACE(display);
+        openEntry({{"firstInSmallGame", 1}}, display);
         EXPECT_EQ(animationOf(element("gameMain", "bt2")), "dianji");
         pressAndWait("gameMain", "bt2");
         ASSERT_TRUE(stepUntil([] { return runningTutorial() == tutorial::kFirstHeader; }));

@@ -26,8 +26,7 @@ protected:
     }
 
     static float chewingSpeed() {
-        return dynamic_cast<engine::SkeletonNode&>(*element("tili", "or4").getChildren().at(0))
-            .getTimeScale();
+        return childOf<engine::SkeletonNode>(element("tili", "or4"))->getTimeScale();
     }
 
     /// Gives the seconds that took.

@@ -1,5 +1,4 @@
 #include "game/host/VarnSDK.h"
-#include "game/scenes/GameLoadingScene.h"
 #include "game/state/GameManager.h"
 #include "tests/game/support/GameScreenTest.h"
 
@@ -39,10 +38,7 @@ protected:
         step();
     }
 
-    static bool isBoundForTheMap() {
-        return dynamic_cast<GameLoadingScene*>(&scene()) != nullptr &&
-               gameManager().getFlag(flag::kIsMapOrStage);
-    }
+    static bool isBoundForTheMap() { return isLoading() && gameManager().getFlag(flag::kIsMapOrStage); }
 
     static bool offersRevive() {
         const bool offers = element("fail", "bt1").isShown();

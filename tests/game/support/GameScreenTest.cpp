@@ -1,5 +1,10 @@
 #include "tests/game/support/GameScreenTest.h"
 
+#include "engine/skeleton/SkeletonNode.h"
+#include "game/host/VarnSDK.h"
+#include "game/scenes/GameLoadingScene.h"
+#include "varnCore/component/animation/AniPlayer.h"
+#include "varnCore/component/teach/TeachManager.h"
 #include "varnCore/component/ui/UIManager.h"
 #include "varnCore/component/ui/text/UILabelBase.h"
 
@@ -7,7 +12,14 @@
 
 namespace support {
 
+using namespace engine;
+using namespace varn;
 using namespace varnCore;
+
+void GameScreenTest::launchOn(const Display& display) {
+    VarnSDK::hasNotch_ = display.hasNotch ? VarnSDK::Notch::Present : VarnSDK::Notch::Absent;
+    launch(display.frame);
+}
 
 UIBase& GameScreenTest::element(const std::string& screen, const std::string& name) {
     const UIManager& screens = *UIManager::getInstance();
@@ -21,6 +33,28 @@ UIBase& GameScreenTest::element(const std::string& screen, const std::string& na
 
 std::string GameScreenTest::textOf(const std::string& screen, const std::string& label) {
     return dynamic_cast<UILabelBase&>(element(screen, label)).getString();
+}
+
+int GameScreenTest::actionOf(const Node& element) {
+    const AniPlayer* animation = childOf<AniPlayer>(element);
+    return animation != nullptr ? animation->getPlayer()->getActionID() : -1;
+}
+
+std::string GameScreenTest::animationOf(const Node& element) {
+    const SkeletonNode* skeleton = childOf<SkeletonNode>(element);
+    return skeleton != nullptr ? std::string(skeleton->getAnimationName()) : "";
+}
+
+bool GameScreenTest::isRunning(const std::string& screen) {
+    return UIManager::getInstance()->getFormRootByName(screen) != nullptr;
+}
+
+bool GameScreenTest::isLoading() {
+    return dynamic_cast<GameLoadingScene*>(&scene()) != nullptr;
+}
+
+int GameScreenTest::runningTutorial() {
+    return TeachManager::getInstance()->getCurrentTutorial();
 }
 
 std::vector<std::string> GameScreenTest::popUps() {
@@ -43,7 +77,7 @@ void GameScreenTest::awaitPopUp(const std::string& screen) {
 
 std::vector<std::string> GameScreenTest::textsSentTo(std::string_view method) const {
     std::vector<std::string> texts;
-    for (const engine::HostCall& call : platform.host.getCallsOf(method)) {
+    for (const HostCall& call : platform.host.getCallsOf(method)) {
         texts.push_back(std::get<std::string>(call.arguments.at(0)));
     }
     return texts;

@@ -1,11 +1,9 @@
 #include "tests/game/support/MapTest.h"
 
 #include "engine/base/Settings.h"
-#include "engine/skeleton/SkeletonNode.h"
 #include "game/host/DcUtil.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
-#include "varnCore/component/animation/AniPlayer.h"
 #include "varnCore/component/ui/UIManager.h"
 #include "varnCore/component/ui/containers/UIScrollView.h"
 #include "varnCore/component/ui/text/UILabelBase.h"
@@ -15,20 +13,6 @@ namespace support {
 using namespace engine;
 using namespace varn;
 using namespace varnCore;
-
-namespace {
-
-template <class T>
-T* childOf(const Node& parent) {
-    for (Node* child : parent.getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 MapTest::Profile MapTest::reached(int level, Profile changes) {
     changes.insert({{"nowLevel", level}, {"maxLevel", level}, {"isOutMaxLevel", 0}, {"PowerBase", 5}});
@@ -45,17 +29,17 @@ MapTest::Profile MapTest::justReached(int level, Profile changes) {
     return reached(level, std::move(changes));
 }
 
-void MapTest::launchWithLevels(Size frameSize) {
+void MapTest::launchWithLevels(const Display& display) {
     DcUtil::dotUrl = "http://analytics.test/api/Dot/";
-    launch(frameSize);
+    launchOn(display);
     runData().levels.assign(kLevelCount, withGoal("r r g", codes::kCandy, 2));
 }
 
-void MapTest::visit(const Profile& values, Size frameSize) {
+void MapTest::visit(const Profile& values, const Display& display) {
     for (const auto& [key, value] : values) {
         settings().setInt(key, value);
     }
-    launchWithLevels(frameSize);
+    launchWithLevels(display);
     gameManager().setFlag(flag::kIsMapOrStage, true);
     platform.audio.clear();
     platform.host.clear();
@@ -63,7 +47,7 @@ void MapTest::visit(const Profile& values, Size frameSize) {
 }
 
 void MapTest::relaunch() {
-    launchWithLevels({720, 1280});
+    launchWithLevels(kPhone);
     ASSERT_TRUE(stepUntil([] { return isRunning("map"); }));
 }
 
@@ -110,20 +94,6 @@ float MapTest::awaitArrival() {
     const float seconds = timeUntil([] { return map().isTouchEnable(); });
     step();
     return seconds;
-}
-
-int MapTest::actionOf(const Node& element) {
-    const AniPlayer* animation = childOf<AniPlayer>(element);
-    return animation != nullptr ? animation->getPlayer()->getActionID() : -1;
-}
-
-std::string MapTest::animationOf(const Node& element) {
-    const SkeletonNode* skeleton = childOf<SkeletonNode>(element);
-    return skeleton != nullptr ? std::string(skeleton->getAnimationName()) : "";
-}
-
-bool MapTest::isRunning(const std::string& screen) {
-    return UIManager::getInstance()->getFormRootByName(screen) != nullptr;
 }
 
 bool MapTest::isStored(const std::string& key) {

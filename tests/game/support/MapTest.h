@@ -24,7 +24,7 @@ protected:
     static Profile justReached(int level, Profile changes = {});
 
     /// Stores the values, starts the game and comes to the map as from a level.
-    void visit(const Profile& values, engine::Size frameSize = {720, 1280});
+    void visit(const Profile& values, const Display& display = kPhone);
 
     /// Starts the game on what is stored, and waits for the map.
     void relaunch();
@@ -38,26 +38,18 @@ protected:
 
     /// Of all the live segments, by the number that each shows.
     static std::map<int, varnCore::UIBase*> levelButtons();
-    static engine::Vec2 placeOf(const engine::Node& node) { return node.convertToWorldSpace({0, 0}); }
     void tapLevel(int level);
 
     /// Runs until the map takes touches again. Gives the seconds that took.
     float awaitArrival();
 
-    /// The action of the element's frame animation.
-    static int actionOf(const engine::Node& element);
-
-    /// What the element's skeleton plays; empty when it has none.
-    static std::string animationOf(const engine::Node& element);
-
-    static bool isRunning(const std::string& screen);
     static bool isStored(const std::string& key);
 
     /// How often the analytics endpoint was told of the event.
     int countEvents(const std::string& name) const;
 
 private:
-    void launchWithLevels(engine::Size frameSize);
+    void launchWithLevels(const Display& display);
 };
 
 } // namespace support
