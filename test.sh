@@ -7,11 +7,19 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
-all_checks=(tests format tidy sanitizers threads arm64 fuzz)
+all_checks=(tests levels format tidy sanitizers threads arm64 fuzz)
 
 check_tests() {
     build release
     run_tests release
+}
+
+# Fails if a level is refused, or a game gets stuck or breaks a rule. Losing is allowed.
+check_levels() {
+    build release playtest
+    build/release/bin/playtest levels --from 1 --to 800 --tries 1 --policy greedy --jobs "$(nproc)" >build/release/levels.jsonl ||
+        { grep -Ev '"result":"(won|lost)"' build/release/levels.jsonl; return 1; }
+    echo "$(grep -c '"won"' build/release/levels.jsonl) of $(wc -l <build/release/levels.jsonl) levels won"
 }
 
 check_format() {

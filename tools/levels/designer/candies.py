@@ -54,4 +54,5 @@ def group_at(level: Level, cell: Cell) -> set[Cell]:
 
 
 def _piece(level: Level, cell: Cell) -> str | None:
-    return level.tiles[cell].piece if cell in level.tiles else None
+    """A gem counts as the candy of its colour."""
+    return level.tiles[cell].piece.removeprefix("gem-") if cell in level.tiles else None

@@ -1,18 +1,24 @@
 """What is wrong with a level at sight. Whether it can be won is only ever learnt by playing it."""
 
+from collections import Counter
 from typing import Iterator
 
 from designer.candies import group_at
-from designer.codes import ANIMALS, CABINET_CORNERS, FRUITS, GOALS, KIND_OF
+from designer.codes import ANIMALS, CABINET_CORNERS, COLOURS, FRUITS, GOALS, KIND_OF
 from designer.level import Cell, Level, square, square_corners
 
 MOST_GOALS = 4
 SLIDING_LEVELS = (30, 41, 54, 64, 81)
 EVERLASTING = ("bone", "coloured-bone", "snowman")
+MADE_IN_PLAY = ("rocket", "any-rocket", "bomb", "flower", "any-flower")
+# What gives a goal without end.
+SOURCES = {"bone": ("bone", *(f"bone-{colour}" for colour in COLOURS)), "ice": ("ice", "snowman")}
+# What one cell gives towards its goal, where that is not 1.
+YIELDS = {"milk": 2.5, "milk-corner": 2.5, "fruit": 0.25, "soda": 3}
 
 
 def find_flaws(number: int, level: Level) -> list[str]:
-    checks = (_introductions, _goals, _opening, _squares, _descents)
+    checks = (_introductions, _goals, _stocks, _opening, _squares, _descents)
     return [flaw for check in checks for flaw in check(number, level)]
 
 
@@ -28,6 +34,25 @@ def _goals(_: int, level: Level) -> Iterator[str]:
     for word, count in level.goals.items():
         if word not in GOALS or count < 1:
             yield f"{count} of {word} cannot be a goal"
+
+
+def _stocks(_: int, level: Level) -> Iterator[str]:
+    """A goal for something that neither drops in nor grows back cannot ask for more than the board holds."""
+    on_board = Counter(word for tile in level.tiles.values() for word in (tile.piece, *tile.layers))
+    for goal, count in level.goals.items():
+        is_renewed = any(_counts_for(word, goal) for word in (*level.falling, *level.chutes.values()))
+        if is_renewed or KIND_OF[goal].name in MADE_IN_PLAY or any(on_board[word] for word in SOURCES.get(goal, ())):
+            continue
+        stock = sum(cells * YIELDS.get(KIND_OF[word].name, 1) for word, cells in on_board.items()
+                    if _counts_for(word, goal))
+        if count > stock:
+            yield f"the board holds {stock:g} of {goal}, not {count}"
+
+
+def _counts_for(word: str, goal: str) -> bool:
+    """`crate3` counts for `crate`, `jar-r` for `any-jar`, `soda` for `bubble` and a cabinet's corner for the cabinet."""
+    name = word.replace("-corner", "").replace("soda", "bubble").rstrip("2345")
+    return goal in (name, f"any-{name.partition('-')[0]}")
 
 
 def _opening(_: int, level: Level) -> Iterator[str]:
