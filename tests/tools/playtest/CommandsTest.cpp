@@ -1,9 +1,11 @@
 #include "tools/playtest/commands/Commands.h"
 
 #include "PlaytestTest.h"
+#include "tests/support/PixelTest.h"
 #include "tests/support/TempFolder.h"
 #include "tools/playtest/driver/Workers.h"
 
+#include <filesystem>
 #include <sstream>
 
 namespace playtest {
@@ -149,6 +151,12 @@ TEST_F(Commands, AScriptStopsAtAStepThatCannotBeDone) {
         EXPECT_FALSE(printed.passed) << step;
         EXPECT_THAT(printed.lines, IsEmpty()) << step;
     }
+}
+
+TEST_F(Commands, AShotIsSavedWhereThereIsARenderer) {
+    const std::string path = folder.pathOf("the map.png");
+    EXPECT_EQ(script("shot " + path).passed, support::hasRealRenderer());
+    EXPECT_EQ(std::filesystem::exists(path), support::hasRealRenderer());
 }
 
 // journey
