@@ -40,6 +40,18 @@ protected:
     }
 };
 
+TEST_F(LevelStart, CentresItsTitleHoweverLongTheNumber) {
+    for (const int level : {1, 188}) {
+        visit(reached(level));
+        open(level);
+        const Rect word = part("title.word").getBoundingBox();
+        const Rect number = part("tb1").getBoundingBox();
+        EXPECT_GT(number.width, 0);
+        EXPECT_GT(number.x, word.maxX());
+        EXPECT_NEAR(word.x, -number.maxX(), 1) << level;
+    }
+}
+
 TEST_F(LevelStart, ShowsUpToFourGoalsCentredInTheirOrder) {
     const std::vector<std::string> labels[] = {
         {"tb3"}, {"tb8", "tb6"}, {"tb4", "tb3", "tb7"}, {"tb2", "tb8", "tb6", "tb5"}, {}};
