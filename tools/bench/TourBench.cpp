@@ -16,6 +16,8 @@
 
 #include <sys/resource.h>
 
+#include <cstdlib>
+
 namespace bench {
 namespace {
 
@@ -75,6 +77,8 @@ void tour(Game& game) {
 Figures tourDrawn() {
     // Whatever is loaded counts in any frame, so drawing a few is enough.
     constexpr int kDrawnEvery = 40;
+    // As at the very first launch, the driver is to remember no shaders.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     Meter meter;
     require(meter.openDevice(), "OpenGL");
     meter.setDrawing(true);

@@ -104,6 +104,7 @@ void GlGraphics::beginFrame(const View& view) {
     designSize_ = view.getDesignSize();
     viewport_ = view.getViewport();
     setPixelBox(glViewport, viewport_);
+    rehearsal_.drawNext(*this);
     glDisable(GL_SCISSOR_TEST);
     setPainting(true);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Graphics.h"
 #include "engine/render/Image.h"
+#include "platform/desktop/graphics/Rehearsal.h"
 
 #include <array>
 #include <memory>
@@ -47,6 +48,7 @@ private:
     // One for each mix of sampling and alpha test, compiled when first needed.
     std::array<std::unique_ptr<GlProgram>, 6> programs_;
     std::array<unsigned, 2> buffers_{};
+    Rehearsal rehearsal_;
     // Textures may die when no context is current, or after it is gone; they leave their names here.
     std::shared_ptr<std::vector<unsigned>> retired_;
 };
