@@ -67,7 +67,11 @@ Figures chain() {
         ++shown;
         return board.takesTaps();
     });
-    return {longest.wall, {{"work_ms", longest.work}, {"fps", shown * 1000 / whole.read().wall}}};
+    const Lap total = whole.read();
+    return {longest.wall,
+            {{"work_ms", longest.work},
+             {"all_threads_ms", total.allWork / shown},
+             {"fps", shown * 1000 / total.wall}}};
 }
 
 } // namespace

@@ -96,7 +96,8 @@ def whole_game_rows(results: Results) -> list[Row]:
     return [
         Row("`Tour/Drawn`: hitches", drawn["hitches"], "", 0),
         Row("`Window/Chain`: frames shown", round(window["fps"]), "a second", 60,
-            f"the longest stayed {window['real_time']:.0f} ms", is_floor=True),
+            f"the longest stayed {window['real_time']:.0f} ms; all threads {window['all_threads_ms']:.0f} ms a frame",
+            is_floor=True),
         Row("`Tour/EveryBoard`: most draw calls at rest", boards["draw_calls"], "", 50, f"level {boards['at_level']:.0f}"),
         Row("`Tour/Drawn`: textures at their peak", drawn["textures_MB"], "MB", 96),
         Row("`Tour/Headless`, `Tour/EveryBoard`: peak resident memory", resident, "MB", 150),
@@ -115,8 +116,11 @@ def build_rows() -> list[Row]:
 
 def describe_machine() -> str:
     model = re.search(r"model name\s*: (.*)", Path("/proc/cpuinfo").read_text())
-    return (f"Measured on {len(os.sched_getaffinity(0))} of {os.cpu_count()} cores ({model[1] if model else 'of an unknown model'}), "
-            f"with a load average of {os.getloadavg()[0]:.1f} beforehand.")
+    cores, load = len(os.sched_getaffinity(0)), os.getloadavg()[0]
+    text = (f"Measured on {cores} of {os.cpu_count()} cores ({model[1] if model else 'of an unknown model'}), "
+            f"with a load average of {load:.1f} beforehand.")
+    warning = "\nThe machine was busy with other work, which lengthens every time on the clock and lowers the frame rate."
+    return text + (warning if load > cores / 2 else "")
 
 
 def main() -> None:
