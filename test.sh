@@ -14,12 +14,16 @@ check_tests() {
     run_tests release
 }
 
-# Fails if a level is refused, or a game gets stuck or breaks a rule. Losing is allowed.
+# Every level once. A game may be lost, but not refused, stuck or broken.
 check_levels() {
+    local games=build/release/levels.jsonl status=0
     build release playtest
-    build/release/bin/playtest levels --from 1 --to 800 --tries 1 --policy greedy --jobs "$(nproc)" >build/release/levels.jsonl ||
-        { grep -Ev '"result":"(won|lost)"' build/release/levels.jsonl; return 1; }
-    echo "$(grep -c '"won"' build/release/levels.jsonl) of $(wc -l <build/release/levels.jsonl) levels won"
+    build/release/bin/playtest levels --from 1 --to 800 --tries 1 --policy greedy --jobs "$(nproc)" >$games || status=$?
+    if grep -Ev '"result":"(won|lost)"' $games; then
+        status=1
+    fi
+    echo "$(grep -c '"won"' $games) of $(wc -l <$games) games won"
+    return $status
 }
 
 check_format() {

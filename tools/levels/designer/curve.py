@@ -15,7 +15,7 @@ HARD_GAPS = range(5, 11)
 EASY, BETWEEN, HARD = 0.2, (0.05, -0.05), -0.18
 GENTLE_SWING = 0.35
 # Far enough above one win in five that chance does not take a level below it.
-LEAST_RATE = 0.4
+LEAST_RATE = 0.44
 
 
 def aimed_rate(number: int) -> float:

@@ -7,7 +7,7 @@ from random import Random
 from designer.level import SIDE, Cell, square_corners
 
 DRAPED_SHARE = 0.5
-# Of a motif's cells; with fewer it is no longer recognised. A lopsided one that is cut or bent looks like an accident.
+# Of a motif's cells; with fewer it is no longer recognised. Without symmetry, a cut or a bend looks like an accident.
 LEAST_KEPT, LEAST_KEPT_IF_LOPSIDED = 0.72, 0.95
 SQUARE_ZONES = "QF"
 
@@ -22,7 +22,8 @@ def lay_motif(motif: dict[Cell, str], shape: frozenset[Cell], random: Random) ->
     """The motif's zones, or none if it does not suit the shape. It lies flat, or is draped over an uneven floor."""
     width = max(x for x, _ in shape) + 1
     floors = {x: min(y for other, y in shape if other == x) for x in range(width)}
-    is_symmetric = all(motif.get((SIDE - 1 - x, y)) == letter for (x, y), letter in motif.items())
+    is_symmetric = (all(motif.get((SIDE - 1 - x, y)) == letter for (x, y), letter in motif.items())
+                    and all((width - 1 - x, y) in shape for x, y in shape))
     is_draped = is_symmetric and random.random() < DRAPED_SHARE
     columns = _columns_for(width)
     narrowed = {(columns.index(x), y): letter for (x, y), letter in motif.items() if x in columns}

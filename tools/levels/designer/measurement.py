@@ -10,8 +10,8 @@ from designer.level import Level
 from designer.playtest import Playtest
 from designer.tuner import SEEDS_PER_LEVEL
 
-# Above every seed of the tuner.
-FIRST_SEED = 1_000_000
+# Above every seed of the tuner. Move it on whenever a measurement has led to a change in the levels.
+FIRST_SEED = 2_000_000
 LEAST_MEAN_TAPS = 5
 MOST_RANDOM_SHARE = 0.5
 
