@@ -80,7 +80,7 @@ def parse_arguments() -> argparse.Namespace:
     for command in (make, measure, sheet):
         commands[command] = subparsers.add_parser(command.__name__, parents=[shared], help=command.__doc__)
         commands[command].set_defaults(command=command)
-    commands[measure].add_argument("--greedy", type=int, default=40, help="games a level (default: %(default)s)")
+    commands[measure].add_argument("--greedy", type=int, default=60, help="games a level (default: %(default)s)")
     commands[measure].add_argument("--random", type=int, default=20, help="games a level (default: %(default)s)")
     commands[measure].add_argument("--seed", type=int, default=measurement.FIRST_SEED, help="where the seeds start")
     commands[sheet].add_argument("-o", "--out", type=Path, required=True, help="the picture")
