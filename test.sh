@@ -49,6 +49,7 @@ check_threads() {
 check_arm64() {
     build arm64
     run_tests arm64
+    qemu-aarch64 build/arm64/bin/playtest journey --to 3
 }
 
 check_fuzz() {

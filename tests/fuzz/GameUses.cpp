@@ -6,6 +6,8 @@
 #include "game/state/GameManager.h"
 #include "game/state/GameState.h"
 #include "game/state/LevelFile.h"
+#include "tests/support/EngineTest.h"
+#include "varnCore/component/ui/UIManager.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -20,12 +22,20 @@ using namespace varn;
 constexpr int kFramesUntilMap = 125;
 constexpr int kPatience = 600;
 
+const std::vector<std::pair<GameState, std::vector<std::string>>> kPopUpsByScene{
+    {GameState::Map, {"target2", "option", "ifRate", "rate", "enegry"}},
+    {GameState::Level, {"option2", "victory2", "victory", "fail"}},
+    {GameState::MiniGame, {"pause", "victory1"}},
+    {GameState::MiniGameEntry, {}},
+    {GameState::PowerRefill, {}},
+};
+
 // A launch takes too long to repeat, so the inputs follow each other in one game.
 void enterGame(Sandbox& sandbox, const Input& input) {
     static AppDelegate game;
     static bool launched = false;
     if (!std::exchange(launched, true)) {
-        sandbox.restart(input);
+        sandbox.restart({support::builtAssets(), "nothing"});
         sandbox.getEngine().launch(game);
         sandbox.step(kFramesUntilMap);
     }
@@ -92,6 +102,31 @@ void useSettings(Sandbox& sandbox, const Input& input) {
     for (int round = 0; round < 3; ++round) {
         sandbox.step(30);
         sandbox.fidget(4);
+    }
+}
+
+void useGameScreens(Sandbox& sandbox, const Input& input) {
+    if (input.folder != support::builtAssets()) {
+        return;
+    }
+    enterGame(sandbox, input);
+    director().showScene(create<Scene>());
+    sandbox.step(2);
+    varnCore::UIManager& screens = *varnCore::UIManager::getInstance();
+    for (const std::string& folder : {input.folder, sandbox.getScratchFolder()}) {
+        screens.initUIDataWithFile(folder + "/UI/uiform.bin");
+        screens.initUIControlDataWithFile(folder + "/UI/uicontrol.bin");
+    }
+    runData().setLevelNum(1 + sandbox.choose(8));
+    for (const auto& [state, popUps] : sandbox.someOf(kPopUpsByScene, 2)) {
+        enterState(state);
+        sandbox.step(20);
+        sandbox.fidget(2);
+        for (const std::string& name : sandbox.someOf(popUps, 2)) {
+            screens.popUpFormByName(name);
+            sandbox.step(80);
+            sandbox.fidget(2);
+        }
     }
 }
 

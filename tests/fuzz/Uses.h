@@ -23,6 +23,7 @@ void useParticleGroups(Sandbox& sandbox, const Input& input);
 
 // The game's
 void useLevels(Sandbox& sandbox, const Input& input);
+void useGameScreens(Sandbox& sandbox, const Input& input);
 void useSettings(Sandbox& sandbox, const Input& input);
 
 /// Some of the file's levels, each as a file of its own.

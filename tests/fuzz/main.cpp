@@ -39,6 +39,7 @@ constexpr Reader kReaders[] = {
     {"pictures", "@(border/*.png|*.jpg)", useImage},
     {"pictures", "*sparks.json", useSimpleParticles},
     {"levels", "data/level-*.json", useLevels, splitLevels},
+    {"game-screens", "UI/*", useGameScreens},
     {"settings", "settings.json", useSettings},
 };
 

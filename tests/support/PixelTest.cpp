@@ -8,12 +8,6 @@ namespace support {
 
 using namespace engine;
 
-void PixelTest::SetUp() {
-    if (!hasRealRenderer()) {
-        GTEST_SKIP() << "built without the desktop platform";
-    }
-}
-
 const Image& PixelTest::render() {
     picture_ = takeScreenshot(getEngine());
     return picture_;

@@ -5,7 +5,7 @@
 
 namespace support {
 
-/// False in a build without the desktop platform, where screenshots are empty.
+/// False in a build without the desktop platform, where a test ends as skipped at its first screenshot.
 bool hasRealRenderer();
 
 /// Runs one frame of the engine through the real renderer, off screen, and answers the picture.
@@ -19,9 +19,6 @@ engine::Image takeScreenshot(engine::Engine& engine);
 ///     EXPECT_THAT(pixelAt({10, 10}), looksLike(red));
 class PixelTest : public EngineTest {
 protected:
-    /// Skips the test where there is no real renderer.
-    void SetUp() override;
-
     /// Runs one frame and keeps its picture.
     const engine::Image& render();
 

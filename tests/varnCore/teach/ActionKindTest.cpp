@@ -199,9 +199,6 @@ TEST_F(ActionKinds, ShowHideBlinkAndRemove) {
 }
 
 TEST_F(ActionKinds, AnOrbitNarrowsWhatIsDrawn) {
-    if (!support::hasRealRenderer()) {
-        GTEST_SKIP();
-    }
     Node& node = *run({23, {0.1, 1.0, 0.0, 0.0, 60.0, 0.0, 0.0}});
     node.setCascadeColorAndOpacityEnabled(false);
     node.setSkew({0, 0});

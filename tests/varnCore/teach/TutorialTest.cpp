@@ -197,9 +197,6 @@ TEST_F(Tutorials, OneWhoseLastTapStartsAnotherSceneStillReportsItsEnd) {
 }
 
 TEST_F(Tutorials, OnATallScreenTouchesCountWhereTheHoleIsDrawn) {
-    if (!support::hasRealRenderer()) {
-        GTEST_SKIP();
-    }
     restart({720, 1560});
     scene().addChild(create<ColorLayer>(kWhite));
     screens().initUISystem(&scene());
