@@ -16,7 +16,8 @@ def read(board: str, number: int = 200, goals: str = "r: 5", key: str = "", more
     rows = "".join(f"    {row.strip()}\n" for row in board.split("/"))
     with tempfile.TemporaryDirectory() as folder:
         file = Path(folder) / "drawn.yaml"
-        file.write_text(f"{number}:\n  falling: r*2 b\n  goals: {{{goals}}}\n  key: {{{key}}}\n  {more}\n  board: |\n{rows}")
+        lines = (f"{number}:", "falling: r*2 b", f"goals: {{{goals}}}", f"key: {{{key}}}", more, f"board: |\n{rows}")
+        file.write_text("\n  ".join(lines))
         return read_drawn_levels(file)[number]
 
 

@@ -50,7 +50,7 @@ def _stocks(_: int, level: Level) -> Iterator[str]:
 
 
 def _counts_for(word: str, goal: str) -> bool:
-    """`crate3` counts for `crate`, `jar-r` for `any-jar`, `soda` for `bubble` and a cabinet's corner for the cabinet."""
+    """`crate3` counts for `crate`, `jar-r` for `any-jar`, `soda` for `bubble` and a corner for its cabinet."""
     name = word.replace("-corner", "").replace("soda", "bubble").rstrip("2345")
     return goal in (name, f"any-{name.partition('-')[0]}")
 

@@ -82,7 +82,8 @@ class Tuner:
                 level = recipe and generate(recipe)
                 if not level or level.layout() in taken_layouts:
                     break
-                outcome = self._try(number, level, COUNTDOWN_BUDGETS if "countdown" in level.words() else GENERATED_BUDGETS)
+                budgets = COUNTDOWN_BUDGETS if "countdown" in level.words() else GENERATED_BUDGETS
+                outcome = self._try(number, level, budgets)
                 if not isinstance(outcome, Rejection):
                     return replace(level, moves=outcome)
                 self.rejections[outcome] += 1

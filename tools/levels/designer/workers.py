@@ -27,4 +27,5 @@ def for_each_level(title: str, work: Callable[[int], T], numbers: Sequence[int],
 def _show(title: str, done: int, total: int, seconds: float) -> None:
     minutes_left, seconds_left = divmod(round(seconds / done * (total - done)), 60)
     bar = ("#" * (BAR_WIDTH * done // total)).ljust(BAR_WIDTH, ".")
-    print(f"\r{title} [{bar}] {done}/{total}, {minutes_left}:{seconds_left:02} left ", end="", file=sys.stderr, flush=True)
+    line = f"{title} [{bar}] {done}/{total}, {minutes_left}:{seconds_left:02} left "
+    print(f"\r{line}", end="", file=sys.stderr, flush=True)
