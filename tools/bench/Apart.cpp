@@ -21,10 +21,12 @@ playtest::Report describe(const Figures& figures) {
 }
 
 void runApart(benchmark::State& state, const std::function<Figures()>& measure) {
-    const playtest::Workers workers{
-        .work = [&](int) { return describe(measure()); },
-        .explainLoss = [](int, bool, const std::string& why) { return playtest::Report{why, false}; },
-        .secondsEach = kSecondsEach};
+    const playtest::Workers workers{.work = [&](int) { return describe(measure()); },
+                                    .explainLoss =
+                                        [](int, bool, const std::string& why) {
+                                            return playtest::Report{why, false};
+                                        },
+                                    .secondsEach = kSecondsEach};
     for ([[maybe_unused]] const auto iteration : state) {
         std::stringstream line;
         if (!workers.run(1, line)) {

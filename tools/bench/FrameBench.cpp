@@ -12,7 +12,6 @@
 #include "game/state/GameState.h"
 #include "tools/playtest/driver/Referee.h"
 
-
 namespace bench {
 namespace {
 

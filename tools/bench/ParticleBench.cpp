@@ -41,7 +41,6 @@ void updateParticles(benchmark::State& state) {
                                           benchmark::Counter::kInvert};
 }
 
-
 } // namespace
 
 void registerParticleBenchmarks() {

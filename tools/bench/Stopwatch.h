@@ -17,13 +17,17 @@ struct Lap {
 };
 
 inline Lap slowerOf(const Lap& one, const Lap& other) {
-    return {std::max(one.wall, other.wall), std::max(one.work, other.work), std::max(one.allWork, other.allWork)};
+    return {std::max(one.wall, other.wall), std::max(one.work, other.work),
+            std::max(one.allWork, other.allWork)};
 }
 
 /// Runs from its construction: `const Stopwatch watch; build(); watch.read().wall`.
 class Stopwatch {
 public:
-    Lap read() const { return {now(CLOCK_MONOTONIC) - start_.wall, now(CLOCK_THREAD_CPUTIME_ID) - start_.work, now(CLOCK_PROCESS_CPUTIME_ID) - start_.allWork}; }
+    Lap read() const {
+        return {now(CLOCK_MONOTONIC) - start_.wall, now(CLOCK_THREAD_CPUTIME_ID) - start_.work,
+                now(CLOCK_PROCESS_CPUTIME_ID) - start_.allWork};
+    }
 
 private:
     static double now(clockid_t clock) {

@@ -96,9 +96,14 @@ struct Stage {
 };
 
 constexpr Stage kStages[] = {
-    {5, registerScenes},      {10, loadEditorTables},           {20, loadSceneTables},
-    {30, loadControlActions}, {35, registerUIDefaultTeachType}, {50, loadGame},
-    {80, loadIntroductions}, {120, enterMap},
+    {5, registerScenes},
+    {10, loadEditorTables},
+    {20, loadSceneTables},
+    {30, loadControlActions},
+    {35, registerUIDefaultTeachType},
+    {50, loadGame},
+    {80, loadIntroductions},
+    {120, enterMap},
 };
 
 std::deque<std::string> listPictures() {
