@@ -43,7 +43,7 @@ TEST_F(SkeletalPlayer, IsChosenOnlyWhenThereIsNoActorFile) {
     writeSkeletal("sample", ByteLayout().i16(0, 0).bytes);
     writeFile("ANIMATION/bare.sp", ByteLayout().i16(0, 0).bytes);
     EXPECT_EQ(show({Sample}).getPlayerType(), AniPlayerType::Clip);
-    EXPECT_EQ(show({Glider}).getPlayerType(), AniPlayerType::Spine);
+    EXPECT_EQ(show({Glider}).getPlayerType(), AniPlayerType::Skeletal);
     EXPECT_EQ(AniPlayer::create(AnimationID{}), nullptr);
     EXPECT_THAT(missingThings(), IsEmpty());
     EXPECT_EQ(AniPlayer::create(AnimationID{Absent}), nullptr);
@@ -145,7 +145,7 @@ TEST_F(SkeletalPlayer, TakesThePlaceOfAFramePlayerWhichGoesInTheNextPass) {
     const Weak<BaseAniPlayer> old = animation.getPlayer();
     animation.resetAnimation({Glider});
     EXPECT_FALSE(old->isVisible());
-    EXPECT_EQ(animation.getPlayerType(), AniPlayerType::Spine);
+    EXPECT_EQ(animation.getPlayerType(), AniPlayerType::Skeletal);
     step();
     EXPECT_EQ(old, nullptr);
 

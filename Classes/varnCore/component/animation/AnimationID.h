@@ -4,7 +4,7 @@ namespace varnCore {
 
 enum class AniPlayState { Loop, Once, Stop };
 enum class AniPlayType { Forward, Backward };
-enum class AniPlayerType { None, Clip, Spine };
+enum class AniPlayerType { None, Clip, Skeletal };
 
 /// Says which animation to show, and how.
 struct AnimationID {

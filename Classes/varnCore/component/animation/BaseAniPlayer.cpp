@@ -19,14 +19,14 @@ AniPlayerType playerTypeOf(const std::string& name) {
     if (loaded.isAnimationDataLoaded(name)) {
         return AniPlayerType::Clip;
     }
-    if (loaded.isSpineAnimationDataLoaded(name)) {
-        return AniPlayerType::Spine;
+    if (loaded.isSkeletalDataLoaded(name)) {
+        return AniPlayerType::Skeletal;
     }
     if (engine::files().exists(GlobleConfig::getAnimationDataPath(name))) {
         return AniPlayerType::Clip;
     }
     const bool isSkeletal = engine::files().exists(GlobleConfig::getSpineAnimationDataPath(name));
-    return isSkeletal ? AniPlayerType::Spine : AniPlayerType::None;
+    return isSkeletal ? AniPlayerType::Skeletal : AniPlayerType::None;
 }
 
 template <class... Args>
@@ -34,7 +34,7 @@ BaseAniPlayer* createPlayer(const std::string& name, const Args&... args) {
     BaseAniPlayer* player = nullptr;
     switch (playerTypeOf(name)) {
     case AniPlayerType::Clip: player = ClipAniPlayer::create(args...); break;
-    case AniPlayerType::Spine: player = SpineAniPlayer::create(args...); break;
+    case AniPlayerType::Skeletal: player = SpineAniPlayer::create(args...); break;
     case AniPlayerType::None: break;
     }
     if (player == nullptr) {

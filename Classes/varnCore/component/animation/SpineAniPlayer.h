@@ -24,7 +24,7 @@ public:
 
     SpineAniPlayer(std::shared_ptr<const SpineAnimationData> data, const AnimationID& id);
 
-    AniPlayerType getPlayerType() const override { return AniPlayerType::Spine; }
+    AniPlayerType getPlayerType() const override { return AniPlayerType::Skeletal; }
     BaseAniPlayer* clone(bool deep) const override;
 
     void reset() override { setActionID(id_.actionId, true); }

@@ -123,7 +123,8 @@ std::shared_ptr<const AnimationData> EditorDataManager::getAnimationDataBy(int c
 
 std::shared_ptr<const SpineAnimationData>
 EditorDataManager::getSpineAnimationDataBy(const std::string& name) {
-    return findOrLoad(spineAnimations_, name, [&] { return SpineAnimationData::createWithFileName(name); });
+    return findOrLoad(skeletalAnimations_, name,
+                      [&] { return SpineAnimationData::createWithFileName(name); });
 }
 
 std::shared_ptr<const SpineAnimationData> EditorDataManager::getSpineAnimationDataBy(int classIndex) {

@@ -63,13 +63,13 @@ public:
     std::shared_ptr<const SpineAnimationData> getSpineAnimationDataBy(int classIndex);
 
     bool isAnimationDataLoaded(const std::string& name) const { return animations_.contains(name); }
-    bool isSpineAnimationDataLoaded(const std::string& name) const { return spineAnimations_.contains(name); }
+    bool isSkeletalDataLoaded(const std::string& name) const { return skeletalAnimations_.contains(name); }
 
 private:
     GameData gameData_;
     std::vector<SystemVariate> variates_;
     std::unordered_map<std::string, std::shared_ptr<const AnimationData>> animations_;
-    std::unordered_map<std::string, std::shared_ptr<const SpineAnimationData>> spineAnimations_;
+    std::unordered_map<std::string, std::shared_ptr<const SpineAnimationData>> skeletalAnimations_;
 };
 
 } // namespace varnCore
