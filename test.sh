@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
-all_checks=(tests levels format tidy sanitizers threads arm64 fuzz)
+all_checks=(tests levels format tidy sanitizers endurance threads arm64 fuzz)
 
 check_tests() {
     build release
@@ -38,6 +38,15 @@ check_tidy() {
 check_sanitizers() {
     build sanitize
     run_tests sanitize
+}
+
+# A tenth of the monkeys' full run. See docs/playtest.md.
+check_endurance() {
+    build release playtest
+    build sanitize playtest
+    tests/endurance/run.py journey build/release/bin/playtest
+    tests/endurance/run.py restarts build/release/bin/playtest
+    tests/endurance/run.py monkeys build/sanitize/bin/playtest --frames 500000
 }
 
 # Only the desktop has a second thread. The drivers behind its other tests are not instrumented.

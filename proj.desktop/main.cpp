@@ -1,8 +1,8 @@
 #include "engine/base/Log.h"
+#include "engine/base/ProgramFolder.h"
 #include "game/app/AppDelegate.h"
 #include "game/host/DcUtil.h"
 #include "game/host/VarnSDK.h"
-#include "platform/desktop/services/ProgramFolder.h"
 #include "platform/desktop/window/Desktop.h"
 
 #include <CLI/CLI.hpp>
@@ -25,7 +25,7 @@ std::string defaultProfileFolder() {
 }
 
 engine::DesktopOptions defaultOptions() {
-    return {.assetFolders = {(engine::programFolder() / "../assets").lexically_normal()},
+    return {.assetFolders = {engine::programAssets()},
             .profileFolder = defaultProfileFolder(),
             .onReward = varn::VarnSDK::rr};
 }

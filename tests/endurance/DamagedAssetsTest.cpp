@@ -95,8 +95,8 @@ private:
     /// What only rare moments of the game ask for.
     void showRarities() {
         Scene& scene = *director().getRunningScene();
-        for (const Skeleton skeleton : {Skeleton::BigBoom, Skeleton::Lock, Skeleton::Introductions,
-                                        Skeleton::CountDownBox, Skeleton::Promotion}) {
+        for (const Skeleton skeleton : {Skeleton::BigBoom, Skeleton::GiftGlow, Skeleton::Introductions,
+                                        Skeleton::Stopwatch, Skeleton::Promotion}) {
             scene.addChild(makeSkeleton(skeleton));
         }
         scene.addChild(create<Label>(FontSpec::system(20), "1"));

@@ -1,6 +1,6 @@
 #include "Glance.h"
+#include "engine/base/ProgramFolder.h"
 #include "engine/base/Settings.h"
-#include "platform/desktop/services/ProgramFolder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/VirtualDisplay.h"
 

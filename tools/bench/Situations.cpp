@@ -1,9 +1,9 @@
 #include "Situations.h"
 
+#include "engine/base/ProgramFolder.h"
 #include "game/state/Flags.h"
 #include "game/state/ObjectCode.h"
 #include "game/state/RunDataManager.h"
-#include "platform/desktop/services/ProgramFolder.h"
 
 namespace bench {
 
@@ -11,7 +11,7 @@ using namespace varn;
 
 playtest::Options playerOptions(engine::Graphics* graphics, int reachedLevel) {
     playtest::Options options{
-        .engine = {.assetFolders = {engine::programFolder() / "../assets"}},
+        .engine = {.assetFolders = {engine::programAssets()}},
         .graphics = graphics,
         .settings = {{"nowLevel", reachedLevel}, {"maxLevel", reachedLevel}, {"PowerBase", 5}}};
     for (const std::string_view opened :

@@ -1,11 +1,10 @@
 #include "ContactSheet.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProgramFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <CLI/CLI.hpp>
-
-#include <filesystem>
 
 namespace preview {
 namespace {
@@ -51,11 +50,6 @@ void describeOptions(CLI::App& app, Request& request) {
         "As 34407e");
 }
 
-std::string getBuiltAssets() {
-    std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "assets";
-}
-
 std::vector<Strip> makeStrips(engine::Engine& engine, const Request& request) {
     if (request.kind == "skeleton") {
         return makeSkeletonStrips(request.name, request.selection);
@@ -71,7 +65,8 @@ std::vector<Strip> makeStrips(engine::Engine& engine, const Request& request) {
 bool run(const Request& request) {
     engine::HeadlessPlatform platform;
     engine::EngineOptions options;
-    options.assetFolders = request.assets.empty() ? std::vector{getBuiltAssets()} : request.assets;
+    options.assetFolders =
+        request.assets.empty() ? std::vector{engine::programAssets().string()} : request.assets;
     engine::Engine engine(platform.get(), options);
 
     const std::vector<Strip> strips = makeStrips(engine, request);

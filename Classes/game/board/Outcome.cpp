@@ -40,6 +40,7 @@ void GameMainScene::judgeSuccess() {
 void GameMainScene::win() {
     if (levelNum_ == runData().getMaxLevelNum()) {
         runData().setStarNum(kStarsForNewLevel);
+        runData().storeWin();
     }
     HostBridge::closeBanner();
     flags_.isPlaying = false;

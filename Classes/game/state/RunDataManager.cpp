@@ -90,6 +90,14 @@ void RunDataManager::judgeMaxLevelNum() {
     }
 }
 
+void RunDataManager::storeWin() const {
+    if (maxLevelNum_ < kLevelCount) {
+        settings().setInt(kLevelKey, maxLevelNum_ + 1);
+        settings().setBool(kOutOfMaxKey, true);
+        settings().setInt(kMaxLevelKey, maxLevelNum_ + 1);
+    }
+}
+
 void RunDataManager::setOutOfMax(bool outOfMax) {
     outOfMax_ = outOfMax;
     settings().setBool(kOutOfMaxKey, outOfMax);

@@ -67,6 +67,10 @@ public:
     /// Raises the highest level to the current one, if that is higher and exists.
     void judgeMaxLevelNum();
 
+    /// Stores the step to the next level, which the won screen takes a few seconds after the highest level is
+    /// won. A restart in between then keeps the win, and cannot earn its stars again.
+    void storeWin() const;
+
     /// Whether a new highest level was just reached.
     bool getOutOfMax() const { return outOfMax_; }
     void setOutOfMax(bool outOfMax);

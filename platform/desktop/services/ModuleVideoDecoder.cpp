@@ -1,7 +1,7 @@
 #include "platform/desktop/services/ModuleVideoDecoder.h"
 
 #include "engine/base/Log.h"
-#include "platform/desktop/services/ProgramFolder.h"
+#include "engine/base/ProgramFolder.h"
 
 #include <dlfcn.h>
 

@@ -42,6 +42,14 @@ class Building(ContentCase):
             self.compile()
         self.assertEqual(self.assets(), whole)
 
+    def test_a_program_that_is_missing_or_fails_is_named(self) -> None:
+        with mock.patch.dict(os.environ, PATH=str(self.root)):
+            self.assert_refused(_IMAGES, "a.images.yaml:1", "rsvg-convert, which is not installed")
+            (self.root / "lame").write_text("#!/bin/sh\necho out of tape >&2; exit 1")
+            (self.root / "lame").chmod(0o755)
+            self.assert_refused({"a.sounds.yaml": "sounds: {a.mp3: {layers: [{tone: a4, time: .1}]}}"},
+                                "a.sounds.yaml:1", "lame failed: out of tape")
+
     def test_the_same_sources_give_the_same_bytes_anywhere_even_from_a_damaged_cache(self) -> None:
         self.compile({"a.skeleton.yaml": """
             output: a

@@ -7,7 +7,10 @@ import unittest
 
 from content_case import BLUE, CLEAR, GREEN, RED, ContentCase, sheet
 
+from compiler.art.contact_sheet import draw_contact_sheet
 from compiler.art.packing import PAGE_SIZE, pack
+from compiler.jobs import Jobs
+from compiler.project import Project
 
 
 class Pictures(ContentCase):
@@ -34,6 +37,13 @@ class Pictures(ContentCase):
         self.assertEqual(self.image("big.jpg").size, (20, 20))
         self.assertTrue(self.assets()["big.jpg"].startswith(b"\xff\xd8"))
         self.assertEqual([self.image(name).getpixel((0, 0)) for name in ("t1.png", "t2.png")], [GREEN, BLUE])
+
+    def test_a_contact_sheet_shows_what_its_patterns_match_at_its_zoom(self) -> None:
+        with Jobs(self.cache, 1) as jobs:
+            image = draw_contact_sheet(Project([self.source], jobs), ["shapes/sq*", "shapes/tile@blue"],
+                                       background="000", zoom=2, width=400, guides=False)
+        pixels = list(image.convert("RGBA").getdata())
+        self.assertEqual([pixels.count(colour) for colour in (RED, BLUE, GREEN)], [20 * 20, 16 * 8, 0])
 
 
 class Atlases(ContentCase):

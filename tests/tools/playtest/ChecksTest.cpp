@@ -1,8 +1,13 @@
 // Each check is shown a game that has been sabotaged in the way that it should notice.
 
 #include "PlaytestTest.h"
+#include "game/screens/ScreenTools.h"
 #include "tools/playtest/driver/BoardChecks.h"
+#include "tools/playtest/driver/Guide.h"
 #include "tools/playtest/driver/Workers.h"
+#include "varnCore/component/ui/UIBase.h"
+
+#include <dlfcn.h>
 
 #include <csignal>
 #include <sstream>
@@ -86,6 +91,49 @@ TEST_F(Checks, TellAMissedReshuffleFromAHopelessBoard) {
 
     enter("r y g b");
     EXPECT_THAT(settle(), HasSubstr("lost: no arrangement"));
+}
+
+TEST_F(Checks, NoticeADialogThatCannotBeClosed) {
+    for (const bool isSabotaged : {false, true}) {
+        enter("r r y y");
+        varnCore::UIBase* dialog = popUp("option2");
+        game.step(engine::kFramesPerSecond);
+        if (isSabotaged) {
+            dialog->find("bt4")->setPosition(-1000, 0);
+        }
+        EXPECT_EQ(Guide(game).reachNewLevel(), !isSabotaged);
+    }
+}
+
+TEST_F(Checks, NoticeANodeThatOutlivesItsScene) {
+    enter("r r y y");
+    engine::Ref<engine::Node> kept = lists().candyList[0];
+    EXPECT_THAT(game.emptyStage(), testing::Optional(HasSubstr("nodes outlived")));
+    kept = nullptr;
+    EXPECT_EQ(game.emptyStage(), std::nullopt);
+}
+
+TEST_F(Checks, NoticeALeakInAWorker) {
+    if (dlsym(RTLD_DEFAULT, "__asan_init") == nullptr) {
+        GTEST_SKIP() << "Only the sanitizer can tell";
+    }
+    const Workers workers{
+        .work = [this](int index) -> Report {
+            enter("r r y y");
+            if (index == 1) {
+                lists().candyList[0]->retain();
+            }
+            game.emptyStage();
+            return {"tight"};
+        },
+        .explainLoss =
+            [](int, bool, const std::string&) {
+                return Report{"leaked", false};
+            },
+    };
+    std::ostringstream out;
+    EXPECT_FALSE(workers.run(2, out));
+    EXPECT_EQ(out.str(), "tight\nleaked\n");
 }
 
 TEST(Workers, ReportInOrderAndOutliveThoseThatDie) {

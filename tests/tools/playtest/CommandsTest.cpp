@@ -53,7 +53,7 @@ protected:
     }
 
     Printed journey(int lastLevel) {
-        return run([&](std::ostream& out) { return makeJourney(options, lastLevel, out); });
+        return run([&](std::ostream& out) { return makeJourney(options, {lastLevel}, out); });
     }
 
     void useRandomBoards() { options.engine.assetFolders.push_back(support::testAssets("random-boards")); }
@@ -179,15 +179,10 @@ TEST_F(Commands, TheJourneyToLevel21MeetsEveryFeature) {
     EXPECT_THAT(printed.lines.back(), StartsWith(R"({"max_level":22,"games":)"));
 }
 
-TEST_F(Commands, TheJourneyCarriesOnAfterARestartAtEveryLevel) {
-    options.engine.profileFolder = folder.getPath();
-    for (int level = 1; level <= 21; ++level) {
-        const Printed printed = journey(level);
-        ASSERT_TRUE(printed.passed) << level;
-        EXPECT_THAT(printed.lines,
-                    Not(Contains(StartsWith(R"({"level":)" + std::to_string(level - 1) + ","))));
-        EXPECT_THAT(printed.lines.back(), StartsWith(R"({"max_level":)" + std::to_string(level + 1) + ","));
-    }
+TEST_F(Commands, TheMapIsWeighedAfterEveryHundredthLevel) {
+    options.settings = {{"maxLevel", 800}, {"nowLevel", 800}};
+    EXPECT_THAT(journey(800).lines,
+                Contains(MatchesRegex(R"(\{"map_after":800,"nodes":[0-9]{3},"resident_kb":[0-9]{4,}\})")));
 }
 
 TEST_F(Commands, TheJourneyFailsWhereItCannotGoOn) {
@@ -202,6 +197,7 @@ TEST_F(Commands, TheJourneyFailsWhereItCannotGoOn) {
 TEST_F(Commands, TheMonkeyGetsAboutAndBreaksNothing) {
     options.settings = {
         {"maxLevel", 20}, {"nowLevel", 20}, {"starNum", 500}, {"BoxIsOpen", 1}, {"CountDownIsOpen", 1}};
+    options.buildsQuads = true;
     const Printed printed = run([&](std::ostream& out) { return runMonkey(options, 100'000, out); });
     EXPECT_TRUE(printed.passed);
     EXPECT_THAT(printed.lines, ElementsAre(AllOf(HasSubstr("GameMainScene"), HasSubstr("GamePowerScene"),

@@ -2,6 +2,7 @@
 
 from __future__ import annotations
 
+import subprocess
 from concurrent.futures import Future
 from pathlib import Path, PurePosixPath
 from typing import Callable, Sequence, TypeVar
@@ -77,8 +78,12 @@ class Project:
 
 
 def result_of(job: Future, where: Source):
-    """Waits for a job, blaming `where` if it raised ValueError."""
+    """Waits for a job, blaming `where` if it raised ValueError or a program that it runs is missing or failed."""
     try:
         return job.result()
     except ValueError as problem:
         raise SourceError(f"{where.place}: {problem}") from None
+    except FileNotFoundError as problem:
+        raise where.error(f"needs {problem.filename}, which is not installed") from None
+    except subprocess.CalledProcessError as problem:
+        raise where.error(f"{problem.cmd[0]} failed: {problem.stderr.decode().strip()}") from None

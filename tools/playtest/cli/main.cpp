@@ -1,10 +1,10 @@
+#include "engine/base/ProgramFolder.h"
 #include "game/state/RunDataManager.h"
 #include "tools/playtest/commands/Commands.h"
 
 #include <CLI/CLI.hpp>
 
 #include <charconv>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -19,11 +19,6 @@ constexpr int kMostJobs = 256;
 
 /// Beyond the last level, so that a level without a record can be asked for.
 constexpr int kHighestLevel = 2 * varn::kLevelCount;
-
-std::string getBuiltAssets() {
-    std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "assets";
-}
 
 void addSetting(Options& options, const std::string& setting) {
     const std::size_t sign = setting.find('=');
@@ -62,6 +57,7 @@ void describeCommonOptions(CLI::App& app, Options& options) {
     app.add_option_function<std::vector<std::string>>("--set", addSettings, "A stored setting")
         ->allow_extra_args(false)
         ->option_text("KEY=VALUE ...");
+    app.add_flag("--quads", options.buildsQuads, "Build every frame's quads, though nobody sees them");
     app.add_option("--jobs", options.jobs, "How many games run at once")->check(CLI::Range(1, kMostJobs));
 }
 
@@ -88,6 +84,15 @@ CLI::App* describeLevels(CLI::App& app, LevelsRequest& request) {
     return command;
 }
 
+CLI::App* describeJourney(CLI::App& app, JourneyRequest& request) {
+    CLI::App* command = app.add_subcommand("journey", "Plays the whole game by touch until a level is won");
+    command->add_option("--to", request.to)->required()->check(CLI::Range(1, varn::kLevelCount));
+    command->add_option("--snapshots", request.snapshotFolder, "Gets a copy of each state of the profile")
+        ->needs(app.get_option("--profile"))
+        ->option_text("DIR");
+    return command;
+}
+
 bool runScriptFile(const Options& options, const std::string& path) {
     if (path == "-") {
         return runScript(options, std::cin, std::cout);
@@ -104,9 +109,8 @@ int run(int argc, char** argv) {
 
     LevelsRequest request;
     const CLI::App* levels = describeLevels(app, request);
-    int lastLevel = 1;
-    CLI::App* journey = app.add_subcommand("journey", "Plays the whole game by touch until a level is won");
-    journey->add_option("--to", lastLevel)->required()->check(CLI::Range(1, varn::kLevelCount));
+    JourneyRequest route;
+    const CLI::App* journey = describeJourney(app, route);
     int frames = 0;
     CLI::App* monkey = app.add_subcommand("monkey", "Does random things to the game");
     monkey->add_option("--frames", frames)->required()->check(CLI::Range(1, kMostFrames));
@@ -118,9 +122,9 @@ int run(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     auto& folders = options.engine.assetFolders;
-    folders.insert(folders.begin(), getBuiltAssets());
+    folders.insert(folders.begin(), engine::programAssets());
     const bool passed = levels->parsed()    ? playLevels(options, request, std::cout)
-                        : journey->parsed() ? makeJourney(options, lastLevel, std::cout)
+                        : journey->parsed() ? makeJourney(options, route, std::cout)
                         : monkey->parsed()  ? runMonkey(options, frames, std::cout)
                                             : runScriptFile(options, scriptFile);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;

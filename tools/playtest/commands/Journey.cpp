@@ -1,95 +1,90 @@
-#include "engine/Services.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
-#include "game/scenes/ActivityLevelScene.h"
 #include "game/state/GameManager.h"
-#include "game/state/Milestones.h"
-#include "game/state/Tutorials.h"
 #include "tools/playtest/commands/Commands.h"
+#include "tools/playtest/driver/Guide.h"
 #include "tools/playtest/driver/Json.h"
 #include "tools/playtest/driver/Referee.h"
 #include "tools/playtest/policies/GreedyPolicy.h"
 #include "varnCore/component/teach/TeachManager.h"
-#include "varnCore/component/ui/text/UILabelBase.h"
 
-#include <ostream>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace playtest {
 
 using namespace varn;
-using namespace varnCore;
+using varnCore::TeachManager;
 
 namespace {
 
-/// A person looks before each press, and a dialog needs that long to come in.
-constexpr int kGlance = engine::kFramesPerSecond / 2;
-
-/// Between two games: enough for a refill and the mini-game.
-constexpr int kLongestBreak = 5 * Game::kPatience;
 constexpr int kMostGamesPerLevel = 200;
+constexpr int kLevelsPerWeighing = 100;
 
-/// The button that leads on. Of several, the first that is offered.
-const std::map<std::string, std::vector<std::string>> kWaysOn = {
-    {"victory", {"bt2"}},     // continue
-    {"fail", {"bt1", "bt2"}}, // revive, retry
-    {"ifRate", {"bt1"}},      // yes
-    {"rate", {"bt1"}},        // rate
-    {"tili", {"bt1", "bt2"}}, // back, feed
-    {"victory1", {"bt1"}},    // back
+std::int64_t getResidentKilobytes() {
+    std::int64_t mappedPages = 0;
+    std::int64_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+/// Copies the profile to a folder named after the frame, whenever it has changed.
+class Snapshots {
+public:
+    Snapshots(const std::string& profile, const std::string& folder)
+        : file_(std::filesystem::absolute(profile) / "settings.json"), folder_(folder) {}
+
+    void take(int frame) {
+        const std::string text = engine::Files().readText(file_).value_or("");
+        if (std::exchange(last_, text) != text) {
+            const std::filesystem::path copy = folder_ / std::to_string(frame);
+            std::error_code error;
+            std::filesystem::create_directories(copy, error);
+            if (!(std::ofstream(copy / file_.filename()) << text)) {
+                engine::logLine("Cannot copy the profile to %s", copy.c_str());
+            }
+        }
+    }
+
+private:
+    std::filesystem::path file_;
+    std::filesystem::path folder_;
+    std::string last_;
 };
-
-int getTutorial() {
-    return TeachManager::getInstance()->getCurrentTutorial();
-}
-
-bool isOffered(const UIBase* button) {
-    return button != nullptr && button->isShown() && button->getEnableUserTouch();
-}
-
-bool showsNumber(const UIBase& button, int number) {
-    return std::ranges::any_of(button.getChildElements(), [number](const auto& element) {
-        const auto* label = dynamic_cast<const UILabelBase*>(element.get());
-        return label != nullptr && label->isVisible() && label->getString() == std::to_string(number);
-    });
-}
 
 /// Plays as a newcomer who takes everything that is offered, by touch alone.
 class Traveller {
 public:
-    Traveller(const Options& options, std::ostream& out) : game_(options), seed_(options.seed), out_(out) {}
+    Traveller(Game& game, std::uint32_t seed, std::ostream& out) : game_(game), seed_(seed), out_(out) {}
 
     /// Why the journey ended early; none when the level was won.
     std::optional<std::string> travelTo(int lastLevel) {
         game_.waitForMap();
         highestWon_ = runData().getMaxLevelNum() - 1;
-        while (!fault_ && highestWon_ < lastLevel) {
+        while (!fault_ && (highestWon_ < lastLevel || isWeighingDue_)) {
             noteWhatIsNew();
             act();
-            if (game_.getFrame() - lastPlayed_ > kLongestBreak) {
-                fault_ = "stuck on \"" + getTopScreen() + "\"";
+            if (game_.getFrame() - lastPlayed_ > Guide::kLongestWay) {
+                fault_ = "stuck on \"" + Game::getTopScreen() + "\"";
             }
         }
-        out_ << Json::object({{"max_level", runData().getMaxLevelNum()},
-                              {"games", games_},
-                              {"frames", game_.getFrame()}})
-                    .getText()
-             << std::endl;
+        print({{"max_level", runData().getMaxLevelNum()}, {"games", games_}, {"frames", game_.getFrame()}});
         return fault_;
     }
 
 private:
-    static std::string getTopScreen() {
-        const auto popUps = Game::getPopUps();
-        return popUps.empty() ? Game::getScreen() : popUps.back();
-    }
+    void print(const Json::Members& members) { out_ << Json::object(members).getText() << std::endl; }
 
     void noteWhatIsNew() {
-        if (const std::string screen = getTopScreen(); !screen.empty()) {
+        if (const std::string screen = Game::getTopScreen(); !screen.empty()) {
             note("screen " + screen);
         }
-        if (getTutorial() != TeachManager::kNone) {
-            note("tutorial " + std::to_string(getTutorial()));
+        if (const int tutorial = TeachManager::getInstance()->getCurrentTutorial();
+            tutorial != TeachManager::kNone) {
+            note("tutorial " + std::to_string(tutorial));
         }
         for (const auto& [key, isSet] : gameManager().getFlags()) {
             if (isSet) {
@@ -100,93 +95,35 @@ private:
 
     void note(const std::string& thing) {
         if (met_.insert(thing).second) {
-            out_ << Json::object({{"met", thing},
-                                  {"max_level", runData().getMaxLevelNum()},
-                                  {"power", runData().getPower()}})
-                        .getText()
-                 << std::endl;
+            print(
+                {{"met", thing}, {"max_level", runData().getMaxLevelNum()}, {"power", runData().getPower()}});
         }
     }
 
     void act() {
-        const std::string screen = getTopScreen();
         const GameMainScene* board = GameMainScene::mainScene;
         if (board != nullptr && (board != board_ || board->takesTaps())) {
             playLevel();
-        } else if (screen == "game1") {
-            headBall();
-        } else {
-            game_.step(kGlance);
-            if (screen == getTopScreen()) {
-                noteWhatIsNew();
-                pressOn(screen);
-            }
-        }
-    }
-
-    void pressOn(const std::string& screen) {
-        if (screen == "map") {
-            useMap();
-        } else if (screen == "target2") {
-            startLevel();
-        } else if (screen == "gameMain") {
-            game_.press(screen, wantsMiniGame() ? "bt2" : "bt1");
-        } else if (const auto ways = kWaysOn.find(screen); ways != kWaysOn.end()) {
-            const auto way = std::ranges::find_if(ways->second, [&](const std::string& name) {
-                return isOffered(Game::findElement(screen, name));
-            });
-            if (way != ways->second.end()) {
-                game_.press(screen, *way);
-            }
-        }
-    }
-
-    // The map
-
-    void useMap() {
-        if (!Game::isScreenAwake()) {
-            return;
-        }
-        if (getTutorial() == tutorial::kPower) {
-            game_.press("map", "bt5");
-        } else if (getTutorial() == tutorial::kMiniGameButton) {
-            game_.press("map", "bt4");
-        } else {
-            pressLevel(runData().getMaxLevelNum());
-        }
-    }
-
-    void pressLevel(int level) {
-        for (const UIBase* button : Game::listButtons()) {
-            if (button->getElementName() == "or4" && showsNumber(*button, level)) {
-                game_.press(*button);
-                return;
-            }
-        }
-    }
-
-    void startLevel() {
-        const bool hasBag = runData().getMaxLevelNum() >= milestone::kGiftBag &&
-                            (gameManager().getFlag(flag::kBoxIsOpen) || runData().getOutOfMax());
-        game_.press("target2", hasBag && gameManager().giftItemType == GameManager::kNoGift ? "bt3" : "bt2");
-    }
-
-    // The mini-game
-
-    bool wantsMiniGame() const {
-        return !met_.contains("screen game1") && runData().getStarNum() >= kMiniGameCost;
-    }
-
-    void headBall() {
-        const auto* scene = dynamic_cast<const ActivityLevelScene*>(engine::director().getRunningScene());
-        if (scene != nullptr && scene->isBallInReach()) {
-            game_.press("game1", "header-spot");
-        } else {
+        } else if (board != nullptr && Game::getTopScreen() == "stage") {
+            // A result or a revival is on its way.
             game_.step();
+        } else if (isWeighingDue_ && board == nullptr) {
+            weighMap();
+        } else {
+            guide_.setDestination(runData().getMaxLevelNum());
+            guide_.moveOn();
         }
     }
 
-    // Levels
+    /// As soon as it is built, before the arrival adds whatever this level brings.
+    void weighMap() {
+        if (game_.waitForMap()) {
+            isWeighingDue_ = false;
+            print({{"map_after", highestWon_},
+                   {"nodes", engine::Node::getLiveCount()},
+                   {"resident_kb", getResidentKilobytes()}});
+        }
+    }
 
     /// Also carries on with one that was revived.
     void playLevel() {
@@ -201,38 +138,30 @@ private:
         std::optional<Verdict> verdict = referee.awaitOpening();
         noteWhatIsNew();
         verdict = verdict ? *verdict : referee.playOut(policy);
-        out_ << Json::object({{"level", level},
-                              {"result", verdict->getName()},
-                              {"taps", referee.getTaps()},
-                              {"boosters", referee.getBoosters()}})
-                    .getText()
-             << std::endl;
+        print({{"level", level},
+               {"result", verdict->getName()},
+               {"taps", referee.getTaps()},
+               {"boosters", referee.getBoosters()}});
 
         lastPlayed_ = game_.getFrame();
         if (verdict->result == Result::Won) {
             gamesOnThisLevel_ = 0;
             highestWon_ = std::max(highestWon_, level);
-            // The win is stored when its screen comes up.
+            isWeighingDue_ = level % kLevelsPerWeighing == 0;
+            // The next level is reached when the won screen comes up.
             game_.stepUntil([] { return Game::isPoppedUp("victory"); });
         } else if (verdict->isFault()) {
             fault_ = engine::formatText("level %d is %s: %s", level, verdict->getName().c_str(),
                                         verdict->why.c_str());
         } else if (gamesOnThisLevel_ >= kMostGamesPerLevel) {
             fault_ = engine::formatText("level %d was lost %d times", level, gamesOnThisLevel_);
-        } else if (board->isPlaying()) {
-            quitLevel();
+        } else if (board->isPlaying() && !guide_.reachNewLevel()) {
+            fault_ = engine::formatText("level %d has no move left, and no way out", level);
         }
     }
 
-    /// Out of a board that has no move left.
-    void quitLevel() {
-        game_.press("stage", "bt1");
-        game_.step(kGlance);
-        game_.press("option2", "bt4");
-        game_.waitForMap();
-    }
-
-    Game game_;
+    Game& game_;
+    Guide guide_{game_};
     std::uint32_t seed_;
     std::ostream& out_;
 
@@ -243,12 +172,20 @@ private:
     int gamesOnThisLevel_ = 0;
     int highestWon_ = 0;
     int lastPlayed_ = 0;
+    bool isWeighingDue_ = false;
 };
 
 } // namespace
 
-bool makeJourney(const Options& options, int lastLevel, std::ostream& out) {
-    const auto fault = Traveller(options, out).travelTo(lastLevel);
+bool makeJourney(const Options& options, const JourneyRequest& request, std::ostream& out) {
+    Game game(options);
+    if (!request.snapshotFolder.empty()) {
+        game.setObserver(
+            [&game, snapshots = Snapshots(options.engine.profileFolder, request.snapshotFolder)]() mutable {
+                snapshots.take(game.getFrame());
+            });
+    }
+    const auto fault = Traveller(game, options.seed, out).travelTo(request.to);
     if (fault) {
         engine::logLine("The journey ended early: %s", fault->c_str());
     }

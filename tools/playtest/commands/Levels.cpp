@@ -1,6 +1,4 @@
-#include "engine/Services.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
 #include "game/state/GameState.h"
 #include "tools/playtest/commands/Commands.h"
 #include "tools/playtest/driver/Json.h"
@@ -45,14 +43,17 @@ Report play(Game& game, const LevelsRequest& request, Try attempt) {
     if (!verdict) {
         verdict = referee.playOut(*makePolicy(request, attempt.seed));
     }
-    return report(attempt, *verdict, referee.getTaps(), game.getFrame() - start);
+    const int frames = game.getFrame() - start;
+    if (const auto leak = game.emptyStage(); leak && !verdict->isFault()) {
+        verdict = {Result::Broken, *leak};
+    }
+    return report(attempt, *verdict, referee.getTaps(), frames);
 }
 
 /// Loads once what every worker would, and leaves an empty stage, so that no game depends on the one before.
 void warmUp(Game& game) {
     game.waitUntilLoaded();
-    engine::director().showScene(engine::create<engine::Scene>());
-    game.step();
+    game.emptyStage();
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include "tools/playtest/commands/Commands.h"
 #include "tools/playtest/driver/BoardChecks.h"
 #include "tools/playtest/driver/Dice.h"
+#include "tools/playtest/driver/Guide.h"
 #include "tools/playtest/driver/Json.h"
 #include "tools/playtest/driver/Referee.h"
+#include "tools/playtest/policies/GreedyPolicy.h"
 
 #include <ostream>
 #include <set>
@@ -31,6 +33,12 @@ constexpr int kLongestDrag = 12;
 
 /// In a level, so that it is not left long before its end.
 constexpr int kTapsPerButton = 12;
+
+/// A state that cannot be left lasts, so it is enough to look for the way out now and then.
+constexpr int kFramesBetweenEscapes = 10'000;
+
+/// Of the turns that the monkey plays, one in so many is the start of good play to the end of the level.
+constexpr int kTurnsPerGoodGame = 40;
 
 template <class Scene>
 bool isRunning() {
@@ -58,32 +66,65 @@ bool isResponsive() {
     return Game::isScreenAwake() && !isRunning<GameLoadingScene>() && !isRunning<GamePreloadScene>();
 }
 
+/// Null unless the board is waiting for an ordinary move, and has one.
+const GameMainScene* findOpenBoard() {
+    const GameMainScene* board = GameMainScene::mainScene;
+    return board != nullptr && board->takesTaps() && board->offersMove() && Game::getPopUps().empty()
+               ? board
+               : nullptr;
+}
+
 /// Every antic lifts its fingers before the next begins.
 class Monkey {
 public:
     explicit Monkey(const Options& options) : game_(options), dice_(options.seed) {
         // It has its own ideas of when a video ends, and how.
         game_.getPlatform().host.setAnswer("showRewardAd", {});
+        game_.setObserver([this] { look(); });
     }
 
     /// What went wrong; none when it lasted.
     std::optional<std::string> run(int frames, std::ostream& out) {
         game_.step();
-        while (!fault_ && game_.getFrame() < frames) {
-            look();
-            (this->*pickAntic())();
-            check();
+        if (dice_.oneIn(2)) {
+            // It soon jumps to other levels, and would seldom see what the one after its first brings.
+            escape();
+            playWell();
         }
-        out << Json::object({{"frames", game_.getFrame()},
+        while (!fault_ && getOwnFrames() < frames) {
+            playUntil(std::min(getOwnFrames() + kFramesBetweenEscapes, frames));
+            if (!fault_) {
+                escape();
+            }
+        }
+        out << Json::object({{"frames", getOwnFrames()},
                              {"scenes", Json::arrayOf(scenes_)},
                              {"screens", Json::arrayOf(screens_)}})
                    .getText()
             << std::endl;
-        return fault_;
+        return fault_ ? fault_ : game_.emptyStage();
     }
 
 private:
     using Antic = void (Monkey::*)();
+
+    int getOwnFrames() const { return game_.getFrame() - guidedFrames_; }
+
+    void playUntil(int frame) {
+        while (!fault_ && getOwnFrames() < frame) {
+            (this->*pickAntic())();
+            check();
+        }
+    }
+
+    /// Proves that a player can get from here into a new level.
+    void escape() {
+        const int start = game_.getFrame();
+        if (!Guide(game_).reachNewLevel()) {
+            fault_ = "there is no way on from \"" + Game::getTopScreen() + "\"";
+        }
+        guidedFrames_ += game_.getFrame() - start;
+    }
 
     Antic pickAntic() {
         static constexpr std::pair<int, Antic> kAntics[] = {
@@ -152,13 +193,31 @@ private:
 
     /// One that is left alone, so that its cost can be checked.
     void playTurn() {
-        const GameMainScene* board = GameMainScene::mainScene;
-        if (board == nullptr || !board->takesTaps() || !board->offersMove() || !Game::getPopUps().empty()) {
+        const GameMainScene* board = findOpenBoard();
+        if (board == nullptr) {
             return tap();
+        }
+        if (dice_.oneIn(kTurnsPerGoodGame)) {
+            return playWell();
         }
         Referee referee(game_);
         referee.tapCell(dice_.pick(listMoves(*board)).front());
-        if (const auto verdict = referee.settle(); verdict && verdict->isFault()) {
+        accept(referee.settle());
+    }
+
+    /// Random taps seldom win, and the monkey should also see what follows a win.
+    void playWell() {
+        if (findOpenBoard() == nullptr) {
+            return;
+        }
+        const int start = game_.getFrame();
+        GreedyPolicy policy(start, false);
+        accept(Referee(game_).playOut(policy));
+        guidedFrames_ += game_.getFrame() - start;
+    }
+
+    void accept(const std::optional<Verdict>& verdict) {
+        if (verdict && verdict->isFault()) {
             fault_ = verdict->why;
         }
     }
@@ -228,6 +287,9 @@ private:
     std::set<std::string> scenes_;
     std::set<std::string> screens_;
     std::optional<std::string> fault_;
+
+    /// Those in which it did not play at random.
+    int guidedFrames_ = 0;
 };
 
 } // namespace

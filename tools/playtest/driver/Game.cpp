@@ -1,6 +1,7 @@
 #include "tools/playtest/driver/Game.h"
 
 #include "engine/Services.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Director.h"
@@ -9,6 +10,8 @@
 #include "game/state/RunDataManager.h"
 #include "varnCore/component/ui/UIManager.h"
 #include "varnCore/component/ui/buttons/UIButton.h"
+
+#include <glm/common.hpp>
 
 #include <cstdlib>
 
@@ -44,7 +47,7 @@ Game::Game(const Options& options) : engine_(preparePlatform(options), options.e
 
 Platform Game::preparePlatform(const Options& options) {
     platform_.clock.setSeed(options.seed);
-    platform_.graphics.setRecording(false);
+    platform_.graphics.setRecording(options.buildsQuads);
     platform_.audio.setRecording(false);
     platform_.host.setRecording(false);
     for (const char* question : {"hasRewardAd", "hasNative", "hasGlimboIconAd"}) {
@@ -66,6 +69,9 @@ int Game::getFrame() const {
 void Game::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         engine_.runFrame();
+        if (observer_) {
+            observer_();
+        }
     }
 }
 
@@ -89,6 +95,15 @@ bool Game::waitUntilLoaded() {
     return stepUntil([] { return !varn::runData().levels.empty(); });
 }
 
+std::optional<std::string> Game::emptyStage() {
+    director().showScene(create<Scene>());
+    // The scheduler drops the old scene's tasks in the frame after the change.
+    step(2);
+    const int leftOver = Node::getLiveCount() - 1;
+    return leftOver != 0 ? std::optional(formatText("%d nodes outlived their scene", leftOver))
+                         : std::nullopt;
+}
+
 void Game::reseed(std::uint32_t seed) {
     std::srand(seed);
     seedRandom(seed);
@@ -107,7 +122,9 @@ void Game::tap(Vec2 point) {
 }
 
 void Game::press(const UIBase& element) {
-    tap(centreOf(element));
+    // No finger reaches beyond the screen.
+    const Size screen = view().getDesignSize();
+    tap(glm::clamp(centreOf(element), {0, 0}, {screen.width, screen.height}));
 }
 
 bool Game::press(const std::string& screen, const std::string& element) {
@@ -136,6 +153,11 @@ std::vector<std::string> Game::getPopUps() {
         names.push_back(form->getFormName());
     }
     return names;
+}
+
+std::string Game::getTopScreen() {
+    const auto popUps = getPopUps();
+    return popUps.empty() ? getScreen() : popUps.back();
 }
 
 bool Game::isPoppedUp(const std::string& screen) {

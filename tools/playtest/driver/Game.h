@@ -7,6 +7,7 @@
 #include "tools/playtest/driver/Options.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,19 @@ public:
     int getFrame() const;
     void step(int frames = 1);
 
+    /// It is called after each frame that step() runs.
+    void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+
     /// False when patience ran out first.
     bool stepUntil(const std::function<bool()>& done, int patience = kPatience);
     bool waitForMap();
 
     /// Runs the start-up as far as a level needs it.
     bool waitUntilLoaded();
+
+    /// Ends the running scene, and gives a complaint if any node outlives it. The leak sanitizer would miss
+    /// one that something still points at.
+    std::optional<std::string> emptyStage();
 
     /// From here on the game draws the same random numbers, whatever came before.
     static void reseed(std::uint32_t seed);
@@ -68,6 +76,7 @@ public:
 
     /// From the bottom to the top.
     static std::vector<std::string> getPopUps();
+    static std::string getTopScreen();
     static bool isPoppedUp(const std::string& screen);
     static varnCore::UIBase* findElement(const std::string& screen, const std::string& element);
     static engine::Vec2 centreOf(const varnCore::UIBase& element);
@@ -81,6 +90,7 @@ private:
     engine::HeadlessPlatform platform_;
     varn::AppDelegate application_;
     engine::Engine engine_;
+    std::function<void()> observer_;
 };
 
 } // namespace playtest

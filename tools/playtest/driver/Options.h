@@ -16,6 +16,9 @@ struct Options {
     /// Draws the frames, and must outlive the game. When null, nobody sees them.
     engine::Graphics* graphics = nullptr;
 
+    /// Builds the quads of every frame all the same, which is slower.
+    bool buildsQuads = false;
+
     /// Stored before the game starts.
     std::map<std::string, int> settings;
 

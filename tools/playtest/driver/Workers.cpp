@@ -14,6 +14,9 @@
 #include <map>
 #include <optional>
 
+// Null unless the program runs under LeakSanitizer.
+extern "C" [[gnu::weak]] void __lsan_do_leak_check(); // NOLINT: the sanitizer's name for it
+
 namespace playtest {
 namespace {
 
@@ -28,6 +31,10 @@ struct Worker {
     const rlimit limit{seconds, seconds + 1};
     setrlimit(RLIMIT_CPU, &limit);
     const Report report = workers.work(index);
+    // _exit() skips the usual check. A leak ends the worker here, without a report.
+    if (__lsan_do_leak_check != nullptr) {
+        __lsan_do_leak_check();
+    }
     const bool isSent = write(pipe, report.line.data(), report.line.size()) == std::ssize(report.line);
     // Not exit(): the buffers and the files that this copy has inherited are the parent's to close.
     _exit(isSent && report.passed ? EXIT_SUCCESS : EXIT_FAILURE);

@@ -18,7 +18,7 @@ struct Workers {
     /// Runs in the copy.
     std::function<Report(int index)> work;
 
-    /// Runs in this process, for a copy that gave no report because it crashed or would not end.
+    /// Runs in this process, for a copy that gave no report because it crashed, leaked or would not end.
     std::function<Report(int index, bool hung, const std::string& why)> explainLoss;
 
     int jobs = 1;
