@@ -2,6 +2,7 @@
 
 #include "engine/Services.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/TextureCache.h"
 #include "game/board/GameMainScene.h"
@@ -107,8 +108,13 @@ constexpr Stage kStages[] = {
 };
 
 std::deque<std::string> listPictures() {
+    constexpr const char* kListFile = "data/preload.txt";
+    const std::string text = engine::files().readText(kListFile).value_or("");
+    if (text.empty()) {
+        engine::reportMissing("list of pictures", kListFile);
+    }
     std::deque<std::string> names;
-    std::istringstream list(engine::files().readText("data/preload.txt").value_or(""));
+    std::istringstream list(text);
     for (std::string line; std::getline(list, line);) {
         if (!line.empty() && !line.starts_with('#')) {
             names.push_back(line);
