@@ -32,7 +32,8 @@ check_format() {
 
 check_tidy() {
     build release build.ninja
-    sources -name '*.cpp' -not -path 'tests/*' | xargs -P "$(nproc)" -n 4 clang-tidy --quiet -p build/release
+    sources -name '*.cpp' -not -path 'tests/*' | xargs -P "$(nproc)" -n 4 \
+        clang-tidy --quiet --extra-arg=-fno-caret-diagnostics -p build/release
 }
 
 check_sanitizers() {
