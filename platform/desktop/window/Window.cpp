@@ -76,7 +76,7 @@ std::unique_ptr<Window> Window::open(std::optional<Size> size, const ContextAttr
     auto window = std::make_unique<Window>();
     setHints();
     if (!hasDisplay()) {
-        logLine("There is no display to open a window on. Start the game from a graphical session.");
+        logLine("There is no display to open a window on. Start the game on a desktop that has one.");
         return nullptr;
     }
     requestContext(attributes);

@@ -1,6 +1,6 @@
 // The native methods of com.brimbalu.Bridge. See docs/java-host.md.
 
-#include "Session.h"
+#include "HostedEngine.h"
 #include "engine/Services.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
@@ -20,7 +20,7 @@ using namespace varn;
 
 struct Library {
     std::optional<AppDelegate> game;
-    std::optional<Session> session;
+    std::optional<HostedEngine> hosted;
 
     // The managers are process-wide, so the game starts only once.
     bool hasStarted = false;
@@ -54,8 +54,8 @@ void relay(void (*callback)(Parameters...), Args... args) {
 }
 
 void drive(void (Engine::*operation)()) {
-    if (std::optional<Session>& session = library().session) {
-        (session->getEngine().*operation)();
+    if (std::optional<HostedEngine>& hosted = library().hosted) {
+        (hosted->getEngine().*operation)();
     }
 }
 
@@ -88,9 +88,9 @@ JNIEXPORT jboolean Java_com_brimbalu_Bridge_start(JNIEnv* env, jclass bridge, ji
     const EngineOptions options{.frameSize = {static_cast<float>(width), static_cast<float>(height)},
                                 .assetFolders = {text(env, assetFolder)},
                                 .profileFolder = text(env, profileFolder)};
-    Session& session = state.session.emplace(*env, bridge, options);
+    HostedEngine& hosted = state.hosted.emplace(*env, bridge, options);
     setTakesCallbacks(true);
-    return session.getEngine().launch(*state.game) ? JNI_TRUE : JNI_FALSE;
+    return hosted.getEngine().launch(*state.game) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void Java_com_brimbalu_Bridge_step(JNIEnv*, jclass) {
@@ -100,13 +100,13 @@ JNIEXPORT void Java_com_brimbalu_Bridge_step(JNIEnv*, jclass) {
 JNIEXPORT void Java_com_brimbalu_Bridge_touch(JNIEnv*, jclass, jint phase, jint finger, jfloat x, jfloat y) {
     constexpr std::array kPhases{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended,
                                  TouchPhase::Cancelled};
-    if (library().session && phase >= 0 && phase < std::ssize(kPhases)) {
+    if (library().hosted && phase >= 0 && phase < std::ssize(kPhases)) {
         director().getInput().feedTouch(kPhases[phase], finger, view().frameToDesign({x, y}));
     }
 }
 
 JNIEXPORT void Java_com_brimbalu_Bridge_pressBack(JNIEnv*, jclass) {
-    if (library().session) {
+    if (library().hosted) {
         director().getInput().feedKey(Key::Back, true);
         director().getInput().feedKey(Key::Back, false);
     }
@@ -122,7 +122,7 @@ JNIEXPORT void Java_com_brimbalu_Bridge_resume(JNIEnv*, jclass) {
 
 JNIEXPORT void Java_com_brimbalu_Bridge_stop(JNIEnv*, jclass) {
     setTakesCallbacks(false);
-    library().session.reset();
+    library().hosted.reset();
 }
 
 // On any thread

@@ -1,11 +1,11 @@
-#include "Session.h"
+#include "HostedEngine.h"
 
 namespace varn {
 
-Session::Session(JNIEnv& env, jclass bridge, const engine::EngineOptions& options)
+HostedEngine::HostedEngine(JNIEnv& env, jclass bridge, const engine::EngineOptions& options)
     : host_(env, bridge), engine_(makePlatform(), options) {}
 
-engine::Platform Session::makePlatform() {
+engine::Platform HostedEngine::makePlatform() {
     headless_.graphics.setRecording(false);
     headless_.audio.setRecording(false);
     return {headless_.graphics, headless_.audio, headless_.video, http_, clock_, host_};

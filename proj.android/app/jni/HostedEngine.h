@@ -9,9 +9,9 @@ namespace varn {
 
 /// The engine for as long as a Java host runs it: the headless platform, with the host's bridge class,
 /// Java's HTTP client and the machine's clock.
-class Session {
+class HostedEngine {
 public:
-    Session(JNIEnv& env, jclass bridge, const engine::EngineOptions& options);
+    HostedEngine(JNIEnv& env, jclass bridge, const engine::EngineOptions& options);
 
     engine::Engine& getEngine() { return engine_; }
 
