@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kSystemFontFile = "fonts/Dosis-Bold.ttf";
+/// Whatever the game ships under this name stands in for the device's own typeface.
+constexpr const char* kSystemFontFile = "fonts/system.ttf";
 
 /// Larger text is drawn at this size and enlarged.
 constexpr float kLargestSize = 160;
