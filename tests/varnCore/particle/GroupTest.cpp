@@ -45,8 +45,19 @@ TEST_F(Effects, MayBeResetOrRemovedFromTheirOwnCallbacks) {
 
 TEST_F(Effects, EachDyingParticleLeavesOneDeathGroup) {
     const Emitter& emitter = play("dying");
-    step(10);
-    EXPECT_EQ(emitter.getChildren().size(), 3);
+    step(30);
+    ASSERT_TRUE(emitter.isPaused());
+    ASSERT_TRUE(emitter.getChildren().empty());
+    const auto born = static_cast<std::size_t>(emitter.getParticleCount());
+    ASSERT_GT(born, 2);
+
+    // One by one, the last born die while the older live on.
+    for (int frame = 0; frame < 40; ++frame) {
+        step();
+        ASSERT_EQ(emitter.getChildren().size() + static_cast<std::size_t>(emitter.getParticleCount()), born)
+            << frame;
+    }
+    EXPECT_EQ(emitter.getParticleCount(), 0);
     EXPECT_NE(emitter.getChildByTag(ParticleNode::spawnedGroupTag), nullptr);
 }
 
