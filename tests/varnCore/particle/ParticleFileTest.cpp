@@ -82,7 +82,7 @@ struct Layout : support::ByteLayout {
     }
 
     void path() {
-        tenths({10, 20, 30, 0, 0, 0}).i8(0).i32(2).i8(7);
+        tenths({10, 20, 30, 0, 0, 0}).i8(0).i32(runs).i8(7);
         if (version >= 104) {
             i8(1);
         }
@@ -96,10 +96,13 @@ struct Layout : support::ByteLayout {
     }
 
     int version;
+    /// Of the path, which is drawn afresh for each run.
+    int runs = 2;
 };
 
-Bytes layOut(int version, int capacity = 7) {
+Bytes layOut(int version, int capacity = 7, int runs = 2) {
     Layout file(version);
+    file.runs = runs;
     file.textFrom(105, "header");
     file.i32(2);
     file.group(1);
@@ -154,10 +157,12 @@ TEST_F(ParticleFiles, ZonesAndPathEventsAreLittleEndian) {
 }
 
 TEST_F(ParticleFiles, WhatIsOverABoundIsLoggedAndLeftOut) {
-    const ParticleFile file = read(layOut(105, 1000000));
+    const ParticleFile file = read(layOut(105, 1000000, 1000000));
     EXPECT_EQ(file.emitterSettings.at("g\\l\\e").totalParticles, ExtendParticleData::kMaxParticles);
     EXPECT_TRUE(file.groupRecords.at("g").layers.at("l").emitters.at("e").children.empty());
-    EXPECT_THAT(logLines(), ElementsAre(HasSubstr("is cut"), HasSubstr("left out")));
+    EXPECT_EQ(file.paths.at("path").repeatCount, 256);
+    EXPECT_THAT(logLines(),
+                ElementsAre(HasSubstr("is cut"), HasSubstr("path is cut to 256"), HasSubstr("left out")));
 
     Layout bottomless(100);
     bottomless.i32(1).text("g").text("");
