@@ -176,6 +176,16 @@ TEST_F(Emitters, SubEmittersFollowTheirParticleAndRestWithoutOne) {
     EXPECT_EQ(tail.getParticleCount(), 0);
 }
 
+TEST_F(Emitters, SubEmittersRunAgainForEachParticleOfTheirSlot) {
+    const Emitter& emitter = play("sparking");
+    ASSERT_EQ(emitter.getChildren().size(), 1);
+    const auto& sparks = dynamic_cast<Emitter&>(*emitter.getChildren().front());
+    for (int birth = 0; birth < 3; ++birth) {
+        ASSERT_TRUE(stepUntil([&] { return sparks.getParticleCount() == 3; }, 30)) << birth;
+        ASSERT_TRUE(stepUntil([&] { return sparks.getParticleCount() == 0; }, 30)) << birth;
+    }
+}
+
 TEST_F(Emitters, ZeroLivesAndSpansGiveFiniteQuads) {
     Emitter& emitter = play("degenerate");
     std::size_t seen = 0;

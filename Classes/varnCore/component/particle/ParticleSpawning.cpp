@@ -281,7 +281,7 @@ private:
     void wakeSubEmitters() {
         for (int particle = first_; particle < end_; ++particle) {
             emitter_.forEachSubEmitterOf(particle, [&](ParticleSystemExtend& heir) {
-                heir.resumeEmissions();
+                heir.wake();
                 if (heir.settings_ != nullptr && heir.settings_->inheritParentColor) {
                     int attribute = kRed;
                     for (float& value : heir.inheritedColor_.emplace()) {

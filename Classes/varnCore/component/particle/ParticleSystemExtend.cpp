@@ -164,6 +164,15 @@ void ParticleSystemExtend::stopSystem() {
     tellSubEmitters(&ParticleSystemExtend::stopSystem);
 }
 
+void ParticleSystemExtend::wake() {
+    if (settings_ != nullptr && !settings_->isLoop && loopCount_ >= settings_->loopTimes) {
+        elapsed_ = emitCounter_ = burstTimer_ = 0;
+        loopCount_ = 0;
+        scheduleUpdate(kUpdatePriority);
+    }
+    resumeEmissions();
+}
+
 void ParticleSystemExtend::tellSubEmitters(void (ParticleSystemExtend::*order)()) {
     for (const auto& [name, set] : subEmitters_) {
         for (ParticleSystemExtend* emitter : set) {

@@ -153,6 +153,10 @@ private:
     void fillSet(const std::string& name, EmitterSet& set, int zOrder);
     void tellSubEmitters(void (ParticleSystemExtend::*order)());
 
+    /// A particle is born in this sub-emitter's slot. One that has run all its runs starts them again for it,
+    /// and what it emitted before lives on.
+    void wake();
+
     template <class Visitor>
     void forEachSubEmitterOf(int particle, Visitor visit) {
         for (const auto& [name, set] : subEmitters_) {
