@@ -103,6 +103,22 @@ bool isAhead(int level, std::string_view openedFlag) {
     return runData().getMaxLevelNum() <= level && !gameManager().getFlag(openedFlag);
 }
 
+/// Whether the box on that level shows: from the discovery of its feature until the feature opens. A segment
+/// that is built and one that is recycled go by this one rule, so no box comes or goes with scrolling.
+bool showsFeatureBox(int level) {
+    switch (level) {
+    case milestone::kChain:
+        return isAhead(level, flag::kChainIsOpen) &&
+               !isAhead(milestone::kMapDiscovery, flag::kTwoLevelMapFly);
+    case milestone::kGiftBag:
+        return isAhead(level, flag::kEightBoxTouched) && gameManager().getFlag(flag::kBoxIsOpen);
+    case milestone::kCountDownGift:
+        return isAhead(level, flag::kCountDownIsOpen) &&
+               !isAhead(milestone::kCountDownGiftDiscovery, flag::kNineLevelCountDownFly);
+    default: return false;
+    }
+}
+
 } // namespace
 
 // Building
@@ -237,21 +253,21 @@ void FormGameMapUI::addSmallMapBox(int level, Vec2 position, TileMap* segment) {
     if (level == milestone::kChain && isAhead(level, flag::kChainIsOpen)) {
         Node* chain = addAnimation(*segment, "actUI", kChainAction, position, kFeatureBoxZ, kChainScale);
         chain->setName("chainMap");
-        chain->setVisible(!isAhead(milestone::kMapDiscovery, flag::kTwoLevelMapFly));
+        chain->setVisible(showsFeatureBox(level));
         game.setChainAni(dynamic_cast<AniPlayer*>(chain));
     } else if (level == milestone::kGiftBag && isAhead(level, flag::kEightBoxTouched)) {
         SkeletonNode* bag =
             playLoop(*segment, Skeleton::Pieces, "dalibao_zi_", position + kBagOffset, kFeatureBoxZ);
         bag->setName("giftBox");
         bag->setScale(kBagScale);
-        bag->setVisible(game.getFlag(flag::kBoxIsOpen));
+        bag->setVisible(showsFeatureBox(level));
         game.setBoxSpine(bag);
     } else if (level == milestone::kCountDownGift && isAhead(level, flag::kCountDownIsOpen)) {
         SkeletonNode* box =
             playLoop(*segment, Skeleton::Pieces, "libao_", position + kCountDownBoxOffset, kFeatureBoxZ);
         box->setName("countDownBox");
         box->setTimeScale(kCountDownBoxSpeed);
-        box->setVisible(!isAhead(milestone::kCountDownGiftDiscovery, flag::kNineLevelCountDownFly));
+        box->setVisible(showsFeatureBox(level));
         game.setCountDownSpine(box);
     }
 }
@@ -266,8 +282,9 @@ void FormGameMapUI::scrollViewDidScroll(ScrollView& view) {
         view.setInnerContainerPosition({0, y});
         return;
     }
-    // One move may pass several segments.
-    while (y < lastScrollY_ && topOf(segments_.front()) + y < 0 && segments_.front()->getTag() < windowEnd_) {
+    // One move may pass several segments, though none past level 1's or the window's last.
+    while (y < lastScrollY_ && topOf(segments_.front()) + y < 0 &&
+           segments_.back()->getTag() < windowEnd_ - 1) {
         bottomToTopTmxMap();
     }
     while (y > lastScrollY_ && footOf(segments_.front()) + y > 0 && segments_.front()->getTag() > 0) {
@@ -316,15 +333,13 @@ void FormGameMapUI::updateMapInfo(TileMap* segment) {
     for (std::size_t index = 0; index < items.size(); ++index) {
         showLevel(items[index], levelOf(*segment, index));
     }
-    const auto showBox = [&](std::string_view name, int level, bool due) {
+    const auto showBox = [&](std::string_view name, int level) {
         const bool here = level >= levelOf(*segment, 0) && level < levelOf(*segment, items.size());
-        setShown(segment->getChildByName(name), here && due);
+        setShown(segment->getChildByName(name), here && showsFeatureBox(level));
     };
-    showBox("chainMap", milestone::kChain,
-            frontierLevel_ > 1 && isAhead(milestone::kChain, flag::kChainIsOpen));
-    showBox("giftBox", milestone::kGiftBag, isAhead(milestone::kGiftBag, flag::kBoxIsOpen));
-    showBox("countDownBox", milestone::kCountDownGift,
-            isAhead(milestone::kCountDownGift, flag::kCountDownIsOpen));
+    showBox("chainMap", milestone::kChain);
+    showBox("giftBox", milestone::kGiftBag);
+    showBox("countDownBox", milestone::kCountDownGift);
     setShown(segment->getChildByName("cloud"), segment->getTag() == windowEnd_ - 1);
 }
 

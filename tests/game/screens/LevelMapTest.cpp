@@ -103,6 +103,7 @@ TEST_F(LevelMap, FlingsFromEndToEndWithoutAGapOrNewNodes) {
         fling(-9000);
     }
     EXPECT_TRUE(isOnScreen(*levelButtons().at(800)));
+    EXPECT_LE(levelButtons().rbegin()->first, 800) << "no segment serves levels beyond the last";
     EXPECT_EQ(actionOf(*levelButtons().at(800)), kCurrent);
     EXPECT_EQ(actionOf(*levelButtons().at(799)), kPassed);
     EXPECT_TRUE(showsBox("cloud"));
@@ -121,22 +122,30 @@ TEST_F(LevelMap, ADragThatStartsOnALevelScrollsAndOpensNothing) {
 TEST_F(LevelMap, FeatureBoxesWaitOnTheirLevelsOnceDiscovered) {
     struct Case {
         int level;
+        Profile changes;
         bool chain;
+        bool bag;
         bool countDown;
     };
-    for (const Case test : {Case{1, false, false}, {3, true, false}, {10, false, true}, {14, false, false}}) {
-        SCOPED_TRACE(test.level);
-        visit(reached(test.level));
-        EXPECT_EQ(showsBox("chainMap"), test.chain);
-        EXPECT_EQ(showsBox("countDownBox"), test.countDown);
+    const Case cases[] = {{1, {}, false, false, false},
+                          {2, {}, false, false, false},
+                          {3, {}, true, false, false},
+                          {8, {}, false, false, false},
+                          {8, {{"BoxIsOpen", 1}}, false, true, false},
+                          {10, {}, false, false, true},
+                          {14, {}, false, false, false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(Message() << test.level << (test.changes.empty() ? "" : " with the bag open"));
+        visit(reached(test.level, test.changes));
+        const auto boxes = [] {
+            return std::vector{showsBox("chainMap"), showsBox("giftBox"), showsBox("countDownBox")};
+        };
+        EXPECT_THAT(boxes(), ElementsAre(test.chain, test.bag, test.countDown));
+        fling(-9000);
+        fling(9000);
+        EXPECT_THAT(boxes(), ElementsAre(test.chain, test.bag, test.countDown))
+            << "after scrolling away and back";
     }
-
-    visit(reached(3));
-    fling(-9000);
-    EXPECT_FALSE(showsBox("chainMap")) << "its segment now serves other levels";
-    fling(9000);
-    EXPECT_TRUE(showsBox("chainMap"));
-    EXPECT_TRUE(showsBox("giftBox"));
 }
 
 TEST_F(LevelMap, ALevelWithoutARecordOpensNoDialog) {
