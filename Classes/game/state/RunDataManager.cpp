@@ -124,15 +124,16 @@ void RunDataManager::storePower() const {
     settings().setInt(kAnotherPowerKey, sumAtLeast(0, anotherPower_, unstored.another));
 }
 
+// The total follows its parts: where a part stops at 0, the total loses only what that part had.
 void RunDataManager::setPowerBase(int change) {
     powerBase_ = sumAtLeast(0, powerBase_, change);
-    power_ = sumAtLeast(0, power_, change);
+    power_ = sumAtLeast(0, powerBase_, anotherPower_);
     storePower();
 }
 
 void RunDataManager::setAnotherPower(int change) {
     anotherPower_ = sumAtLeast(0, anotherPower_, change);
-    power_ = sumAtLeast(0, power_, change);
+    power_ = sumAtLeast(0, powerBase_, anotherPower_);
     storePower();
 }
 

@@ -70,6 +70,13 @@ TEST_F(Progress, CountsStopAtZero) {
     progress.setPowerBase(-9);
     progress.setAnotherPower(-1);
     EXPECT_THAT(stateOf(progress), ElementsAre(1, 1, 0, 0, 0, 0));
+    // The total loses only what a part had.
+    progress.setAnotherPower(2);
+    progress.setPowerBase(-1);
+    EXPECT_EQ(progress.getPower(), 2);
+    progress.setPowerBase(3);
+    progress.setAnotherPower(-4);
+    EXPECT_EQ(progress.getPower(), 3);
     progress.setTempTarget(4);
     progress.setTempTarget(-1);
     EXPECT_EQ(progress.getTempTarget(), 4);
