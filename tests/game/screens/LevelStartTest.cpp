@@ -183,6 +183,13 @@ TEST_F(LevelStart, Level8BringsTheBagToTheMiddleBeforeAnythingAnswers) {
     EXPECT_EQ(revealedIn("or29"), booster::iconAction(gameManager().giftItemType));
     EXPECT_EQ(animationOf(part("or29")), "") << "the empty bag is gone";
     close();
+
+    visit(justReached(8));
+    awaitArrival();
+    stepSeconds(2.9F);
+    press("target2", "bt3");
+    press("target2", "bt2");
+    EXPECT_NE(gameManager().giftItemType, GameManager::kNoGift) << "a hurried player keeps the gift";
 }
 
 TEST_F(LevelStart, ARestartOnTheWayToTheBagDoesNotLoseIt) {
