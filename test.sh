@@ -94,6 +94,7 @@ fi
 
 install_packages packages.txt
 [ "${checks[*]}" = tests ] || install_packages packages-full.txt
+[[ " ${checks[*]} " != *" arm64 "* ]] || install_packages packages-arm64.txt
 
 for check in "${checks[@]}"; do
     announce "$check"
