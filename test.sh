@@ -14,12 +14,12 @@ check_tests() {
     run_tests release
 }
 
-# Every level once. A game may be lost, but not refused, stuck or broken.
+# Every level once. A game may be lost, but not refused, stuck or broken, nor left without candies to tap.
 check_levels() {
     local games=build/release/levels.jsonl status=0
     build release playtest
     build/release/bin/playtest levels --from 1 --to 800 --tries 1 --policy greedy --jobs "$(nproc)" >$games || status=$?
-    if grep -Ev '"result":"(won|lost)"' $games; then
+    if grep -Ev '"result":"(won|lost)"' $games || grep '"why"' $games; then
         status=1
     fi
     echo "$(grep -c '"won"' $games) of $(wc -l <$games) games won"
