@@ -282,7 +282,7 @@ void FormGameMapUI::scrollViewDidScroll(ScrollView& view) {
         view.setInnerContainerPosition({0, y});
         return;
     }
-    // One move may pass several segments, though none past level 1's or the window's last.
+    // One move may pass several segments, but none goes beyond the window's last.
     while (y < lastScrollY_ && topOf(segments_.front()) + y < 0 &&
            segments_.back()->getTag() < windowEnd_ - 1) {
         bottomToTopTmxMap();
