@@ -2,6 +2,9 @@
 
 #include "tests/game/support/BoardTest.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace varn {
 namespace {
 
@@ -184,6 +187,27 @@ TEST_F(Rules, TheOtherBoostersClearTheirAreas) {
     check({{"diamond", "y b p g g / y y b p b / r r y y p", "* * * * g / * * * g b / * * p p p"}}, kBomb);
     check({{"whole board", "r+web stone2 chick / row box snowman", "* * chick / * stone snowman", "r", 1}}, kWind);
     check({{"one colour", "r g g gem-r r+web r", "* g g * r+web *"}}, kColourClear);
+
+    // One beam goes to the left, the way a beam is drawn, and one to the tapped candy itself, with no length.
+    constexpr int kBeamZ = 300;
+    playUnshuffled(support::parseLevel("r g r"));
+    arm(kColourClear);
+    tapCell({2, 0});
+    std::vector<engine::Node*> beams;
+    ASSERT_TRUE(stepUntil([&] {
+        beams.clear();
+        for (const auto& node : board().getBoardNode()->getChildren()) {
+            if (node->getLocalZOrder() == kBeamZ) {
+                beams.push_back(node.get());
+            }
+        }
+        return beams.size() == 2;
+    }));
+    for (const engine::Node* beam : beams) {
+        EXPECT_EQ(beam->getRotation(), 0);
+        EXPECT_TRUE(std::isfinite(beam->getScale().x) && std::isfinite(beam->getScale().y));
+    }
+    EXPECT_TRUE(std::ranges::any_of(beams, [](const engine::Node* beam) { return beam->getScale().x == 0; }));
 }
 // clang-format on
 
