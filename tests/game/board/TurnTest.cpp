@@ -255,6 +255,13 @@ TEST_F(Turn, ABoardInPlayOffersAMoveWheneverAShuffleCanMakeOne) {
             expectInOrder();
         }
     }
+
+    // However often it is drawn, a reshuffle holds back the first tap by the same 0.8 s.
+    const auto openingTime = [this](const char* drawing) {
+        EXPECT_TRUE(enter(parseLevel(drawing)));
+        return timeUntil([] { return board().takesTaps(); });
+    };
+    EXPECT_NEAR(openingTime("r g # b # y # r") - openingTime("r r # b # y # g"), 0.8F, 0.06F);
 }
 
 TEST_F(Turn, TheBoardIsReshuffledAtTheEndOfAnyKindOfTurn) {
