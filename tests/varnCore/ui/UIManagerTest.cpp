@@ -29,6 +29,7 @@ TEST_F(Forms, AreBuiltOnceAndTakeTurns) {
     EXPECT_EQ(&show("nested"), &first);
     EXPECT_TRUE(first.find("outer")->hasAction(UIBase::kEnterActionTag));
     EXPECT_TRUE(second.find("thing")->hasAction(UIBase::kOutActionTag));
+    EXPECT_TRUE(second.find("ground")->hasAction(UIBase::kOutActionTag));
     EXPECT_EQ(&show("absent"), &first);
     EXPECT_EQ(ui().getMainFormLayer()->getChildren().size(), 2);
 
