@@ -19,7 +19,8 @@ enum Lesson {
     kBlockers,
     kTwoTaps,
     kPatientDrag,
-    kShortWaits
+    kShortWaits,
+    kTapTimedKept
 };
 
 constexpr Vec2 kOnTarget{200, 1080};
@@ -99,13 +100,22 @@ TEST_F(Tutorials, ATapStepMayKeepTheTapAndDemandTimeToBeRead) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(Tutorials, ATimedStepTapsForThePlayer) {
+TEST_F(Tutorials, ATimedStepTapsForThePlayerOrEndsWithoutATap) {
     startAndWait(kTapTimed);
     step(28);
     EXPECT_EQ(clicks, 0);
     step(5);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(endings, 1);
+
+    // One that keeps taps from the game ends on time without one.
+    startAndWait(kTapTimedKept);
+    step(28);
+    EXPECT_TRUE(teach().isRunning());
+    step(5);
+    EXPECT_FALSE(teach().isRunning());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(endings, 2);
 }
 
 TEST_F(Tutorials, TwoTapsInOneFrameEndOnlyOneStep) {
