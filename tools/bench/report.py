@@ -134,8 +134,8 @@ def describe_machine() -> str:
 def main() -> None:
     machine = describe_machine()
     subprocess.run([ROOT / "run.sh", "--build"], check=True)
-    results = (run_benchmarks("^(Load/|Window/FirstFrame)", 5)
-               | run_benchmarks("^(Frame/|Draw/|Tour/|Window/Chain|Particles/)", 1))
+    results = (run_benchmarks("^(Load/|Window/FirstFrame|Particles/)", 5)
+               | run_benchmarks("^(Frame/|Draw/|Tour/|Window/Chain)", 1))
     rows = frame_rows(results) + draw_rows(results) + particle_rows(results) + waiting_rows(results) + whole_game_rows(results) + build_rows()
     table = "\n".join([machine, "", "| figure | aim | measured | |", "|---|---|---|---|", *map(Row.line, rows)])
     text = re.sub(r"(?s)(<!-- results -->\n).*(\n<!-- end -->)", lambda found: found[1] + table + found[2],
