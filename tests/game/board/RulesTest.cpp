@@ -190,9 +190,9 @@ TEST_F(Rules, TheOtherBoostersClearTheirAreas) {
 
     // One beam goes to the left, the way a beam is drawn, and one to the tapped candy itself, with no length.
     constexpr int kBeamZ = 300;
-    playUnshuffled(support::parseLevel("r g r"));
+    play("r g g r");
     arm(kColourClear);
-    tapCell({2, 0});
+    tapCell({3, 0});
     std::vector<engine::Node*> beams;
     ASSERT_TRUE(stepUntil([&] {
         beams.clear();
