@@ -80,9 +80,10 @@ def draw_rows(results: Results) -> list[Row]:
 
 
 def particle_rows(results: Results) -> list[Row]:
-    costs = {count: results[f"Particles/{count}"]["per_particle"] * 1e9 for count in (1000, 10000)}
-    rows = [Row(f"`Particles/{count}`: one update with its quads, a particle", cost, "ns", 50,
-                f"{results[f'Particles/{count}']['allocations']:.3g} allocations") for count, cost in costs.items()]
+    runs = {count: results[f"Particles/{count}"] for count in (1000, 10000)}
+    costs = {count: run["per_particle"] * 1e9 for count, run in runs.items()}
+    rows = [Row(f"`Particles/{count}`: one update with its quads, a particle", costs[count], "ns", 50,
+                f"{run['allocations']:.3g} allocations") for count, run in runs.items()]
     spread = (max(costs.values()) / min(costs.values()) - 1) * 100
     return [*rows, Row("the cost of a particle at 10000 against 1000", spread, "%", 25, "apart")]
 
@@ -136,7 +137,8 @@ def main() -> None:
     subprocess.run([ROOT / "run.sh", "--build"], check=True)
     results = (run_benchmarks("^(Load/|Window/FirstFrame|Particles/)", 5)
                | run_benchmarks("^(Frame/|Draw/|Tour/|Window/Chain)", 1))
-    rows = frame_rows(results) + draw_rows(results) + particle_rows(results) + waiting_rows(results) + whole_game_rows(results) + build_rows()
+    rows = (frame_rows(results) + draw_rows(results) + particle_rows(results) + waiting_rows(results)
+            + whole_game_rows(results) + build_rows())
     table = "\n".join([machine, "", "| figure | aim | measured | |", "|---|---|---|---|", *map(Row.line, rows)])
     text = re.sub(r"(?s)(<!-- results -->\n).*(\n<!-- end -->)", lambda found: found[1] + table + found[2],
                   DOCUMENT.read_text())

@@ -175,9 +175,17 @@ void ParticleSystemExtend::bury(int particle) {
     }
 }
 
+bool ParticleSystemExtend::hasRunItsRuns() const {
+    return !settings_->isLoop && loopCount_ >= settings_->loopTimes;
+}
+
+void ParticleSystemExtend::restartRuns() {
+    elapsed_ = emitCounter_ = burstTimer_ = 0;
+    loopCount_ = 0;
+}
+
 bool ParticleSystemExtend::isFinished() const {
-    return !settings_->isLoop && elapsed_ > settings_->duration && particleCount_ == 0 &&
-           loopCount_ >= settings_->loopTimes;
+    return hasRunItsRuns() && elapsed_ > settings_->duration && particleCount_ == 0;
 }
 
 void ParticleSystemExtend::finish() {

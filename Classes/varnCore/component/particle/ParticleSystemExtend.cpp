@@ -148,8 +148,8 @@ void ParticleSystemExtend::resetSystem() {
     active_ = true;
     // A sub-emitter waits for its particle to be born.
     emissionsPaused_ = isSubEmitter_;
-    elapsed_ = emitCounter_ = burstTimer_ = 0;
-    loopCount_ = particleCount_ = 0;
+    restartRuns();
+    particleCount_ = 0;
     tellSubEmitters(&ParticleSystemExtend::resetSystem);
 }
 
@@ -165,9 +165,8 @@ void ParticleSystemExtend::stopSystem() {
 }
 
 void ParticleSystemExtend::wake() {
-    if (settings_ != nullptr && !settings_->isLoop && loopCount_ >= settings_->loopTimes) {
-        elapsed_ = emitCounter_ = burstTimer_ = 0;
-        loopCount_ = 0;
+    if (settings_ != nullptr && hasRunItsRuns()) {
+        restartRuns();
         scheduleUpdate(kUpdatePriority);
     }
     resumeEmissions();

@@ -176,6 +176,9 @@ private:
     void ageParticles(float dt);
     void removeDeadParticles();
     void bury(int particle);
+    /// Not looping, and through its last run.
+    bool hasRunItsRuns() const;
+    void restartRuns();
     bool isFinished() const;
     void finish();
     void moveByVelocity(float dt);
